@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Velmora and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset release
+cmake --build --preset release
+exec build/release/src/app/velmora "$@"
