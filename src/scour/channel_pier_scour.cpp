@@ -1,0 +1,162 @@
+#include "scour/channel_pier_scour.h"
+
+#include <string>
+
+#include "common/press.h"
+#include "scour/scour_fields.h"
+
+namespace velmora {
+
+ChannelPierScourResult ChannelPierScour(const ChannelPierScourInput& in) {
+  ChannelPierScourResult r;
+  // Formula 64-1; the channel discharge itself, Qp and Qt1 do not enter.
+  r.hp1 = Pow((in.ad * in.qc / (in.mu * in.bcj)) * Pow(in.hcm / in.hcq, 5.0 / 3.0) /
+                  (in.e * Pow(in.d, 1.0 / 6.0)),
+              3.0 / 5.0);
+  // Formula 65-1.
+  r.v1 = in.e * Pow(in.d, 1.0 / 6.0) * Pow(r.hp1, 2.0 / 3.0);
+  r.pair1 = Formula651(in.d, in.b1, in.k_xi, r.hp1, r.v1);
+
+  // Formula 64-2, with the channel's share of the design discharge.
+  r.q2 = ToSingle(in.qc / (in.qc + in.qt1) * in.qp);
+  r.hp2 = 1.04 * Pow(in.ad * r.q2 / in.qc, 0.9) *
+          Pow(in.bc / ((1.0 - in.lambda) * in.mu * in.bcg), 0.66) * in.hcm;
+  // Formula 65-2; Q2 / Qc enters the velocity to the first power.
+  r.v2 = (Pow(in.ad, 0.1) / 1.04) * (r.q2 / in.qc) *
+         Pow(in.bc / (in.mu * (1.0 - in.lambda) * in.bcg), 0.34) * Pow(in.hcm / in.hcq, 2.0 / 3.0) *
+         in.vc;
+  r.bed2 = Formula652Bed(in.d);
+  r.n2 = ToSingle(Pow(r.bed2.v0 / r.v2, r.bed2.exponent));
+  r.k2 = in.k_xi * r.bed2.k_eta2 * Pow(in.b1, 0.6) * Pow(r.hp2, 0.15);
+  r.r2 = (r.v2 - r.bed2.v0_prime) / r.bed2.v0;
+  r.v2_at_most_v0 = r.v2 <= r.bed2.v0;
+  r.hb2 = r.v2_at_most_v0 ? r.k2 * r.r2 : Pow(r.r2, r.n2) * r.k2;
+  if (r.hb2 < 0.0) r.hb2 = 0.0;
+
+  r.total1 = r.hp1 + r.pair1.hb1;
+  r.below1 = r.total1 - in.hcm;
+  r.total2 = r.hp2 + r.hb2;
+  r.below2 = r.total2 - in.hcm;
+  return r;
+}
+
+namespace {
+
+using scour::InputField;
+using scour::ResultField;
+
+constexpr std::string_view kPattern = "######.###";
+
+constexpr std::string_view kAdNote =
+    "Ad—单宽流量集中系数。Ad=（Bz^0.5/Hz）^0.15，其中：Bz—造床流量下的河槽宽度(m)，对复式断面可取"
+    "平滩水位时的河槽宽度；Hz—造床流量下的河槽平均水深（m），对复式断面可取平滩水位时河槽平均水深。"
+    "山前变迁、游荡、宽滩河段可当Ad>1.8时，Ad值可采用1.8；";
+
+void Compute(Press& press) {
+  ChannelPierScourInput in;
+  in.qc = press.Read("Text1");
+  in.vc = press.Read("Text2");
+  in.d = press.Read("Text3");
+  in.bcg = press.Read("Text4");
+  in.bcj = press.Read("Text5");
+  in.lambda = press.Read("Text6");
+  in.mu = press.Read("Text7");
+  in.hcm = press.Read("Text8");
+  in.hcq = press.Read("Text9");
+  in.ad = press.Read("Text10");
+  in.e = press.Read("Text11");
+  in.b1 = press.Read("Text12");
+  in.k_xi = press.ReadSingle("Text13");
+  in.qp = press.Read("Text25");
+  in.qt1 = press.Read("Text24");
+  in.bc = press.Read("Text26");
+  const ChannelPierScourResult r = ChannelPierScour(in);
+
+  for (int i = 14; i <= 23; ++i) press.Set("Text" + std::to_string(i), "");
+  press.SetResult("Text14", r.hp1, kPattern);
+  press.SetResult("Text15", r.pair1.hb1, kPattern);
+  press.SetResult("Text16", r.total1, kPattern);
+  press.SetResult("Text17", r.below1, kPattern);
+  press.SetResult("Text18", in.hcm, kPattern);
+  press.SetResult("Text19", r.hp2, kPattern);
+  // A local scour of nothing reads "0" here rather than a lone point.
+  if (r.hb2 == 0.0) {
+    press.Set("Text20", "0");
+  } else {
+    press.SetResult("Text20", r.hb2, kPattern);
+  }
+  press.SetResult("Text21", r.total2, kPattern);
+  press.SetResult("Text22", r.below2, kPattern);
+  press.SetResult("Text23", in.hcm, kPattern);
+}
+
+}  // namespace
+
+const Window& form3() {
+  static const Window window{
+      .form = "form3",
+      .caption = "非粘性土河床桥墩冲刷计算（河槽）",
+      .blocks =
+          {
+              {.control = "Frame1",
+               .caption = "计算参数输入",
+               .place = {.row = 0, .column = 0, .row_span = 3},
+               .items =
+                   {
+                       InputField("Text25", "", "设计流量Qp（m*3/s）：", "1733"),
+                       InputField("Text1", "", "天然状态下河槽部分河槽流量Qc(m*3/s):", "1733"),
+                       InputField("Text24", "", "天然状态下桥下河滩部分设计流量Qt1(m*3/s）：", "0"),
+                       InputField("Text2", "", "平均流速Vc(m/s):", "3.052"),
+                       InputField("Text3", "", "河床平均粒径d(mm):", "22.61"),
+                       InputField("Text26", "", "天然状态下河槽宽度Bc（m）：", "738.58"),
+                       InputField("Text4", "", "桥长范围内河槽宽度Bcg(m):", "738.58"),
+                       InputField("Text5", "", "河槽部分桥孔过水净宽Bcj(m):", "690.58"),
+                       InputField("Text6", "", "桥墩阻水总面积与过水面积的比值λ:", "0.075"),
+                       InputField("Text7", "Label7", "桥墩水流侧向压缩系数μ:", "0.949",
+                                  LabelEvent::kDoubleClick, OpenAction{"Form9"}),
+                       InputField("Text8", "", "河槽最大水深hcm(m):", "2.1"),
+                       InputField("Text9", "", "河槽平均水深hcq(m):", "0.788"),
+                       InputField("Text10", "Label9", "单宽流量集中系数Ad:", "1.655",
+                                  LabelEvent::kDoubleClick, HintAction{" ^_^ 提示", kAdNote}),
+                       InputField("Text11", "Label10", "汛期含沙量系数E:", "0.86",
+                                  LabelEvent::kDoubleClick, OpenAction{"Form8"}),
+                       InputField("Text12", "", "桥墩计算宽度B1(M):", "1.3"),
+                       InputField("Text13", "", "墩形系数Kξ:", "1"),
+                   }},
+              {.control = "Frame2",
+               .caption = "公式64-1、65-1计算结果",
+               .place = {.row = 0, .column = 1},
+               .items =
+                   {
+                       ResultField("Text14", "", "一般冲刷深度hp(m):"),
+                       ResultField("Text15", "", "局部冲刷深度hb(m):"),
+                       ResultField("Text16", "", "最大冲刷深度(m):"),
+                       ResultField("Text17", "", "地面以下总冲刷深度(m):"),
+                       ResultField("Text18", "", "最大水深hcm(m):"),
+                   }},
+              {.control = "Frame3",
+               .caption = "公式64-2、65-2计算结果",
+               .place = {.row = 1, .column = 1},
+               .items =
+                   {
+                       ResultField("Text19", "", "一般冲刷深度hp(m):"),
+                       ResultField("Text20", "", "局部冲刷深度hb(m):"),
+                       ResultField("Text21", "", "最大冲刷深度(m):"),
+                       ResultField("Text22", "", "地面以下总冲刷深度(m):"),
+                       ResultField("Text23", "", "最大水深hcm(m):"),
+                   }},
+              {.framed = false,
+               .arrangement = Arrangement::kRow,
+               .place = {.row = 2, .column = 1},
+               .items =
+                   {
+                       Button{"Command1", "计  算", &Compute},
+                       Button{"Command2", "清  除", ClearAction{}},
+                       Button{"Command3", "退  出", CloseAction{}},
+                   }},
+          },
+  };
+  return window;
+}
+
+}  // namespace velmora
