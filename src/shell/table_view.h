@@ -1,10 +1,12 @@
 // Widgets for the reference windows' content: tables, documents, pictures.
 #pragma once
 
+#include <QStringList>
 #include <QTableView>
 #include <string_view>
 
 class QKeyEvent;
+class QResizeEvent;
 
 namespace velmora {
 
@@ -35,8 +37,38 @@ class TableView : public QTableView {
   /// No larger than the whole table, so that a small table gets no empty band below it.
   QSize minimumSizeHint() const override;
 
+  /// Leading rows that hold only headings (and the title), and leading columns of row headings:
+  /// they stay in view while the rest scrolls, as frozen panes of a spreadsheet.
+  int FrozenRows() const { return frozen_rows_; }
+  int FrozenColumns() const { return frozen_columns_; }
+
+  /// The notes shown above the table rather than at its end: those of a table with rows still
+  /// waiting for their values, with a word on how such rows are marked.
+  const QStringList& TopNotes() const { return top_notes_; }
+
+  /// The row and column under the mouse, highlighted; -1 when none.
+  int HoveredRow() const { return hovered_row_; }
+  int HoveredColumn() const { return hovered_column_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+
+ private:
+  QTableView* AddFrozenPane(const QString& name);
+  void PlaceFrozenPanes();
+  void Hover(int row, int column);
+
+  QStringList top_notes_;
+  int frozen_rows_ = 0;
+  int frozen_columns_ = 0;
+  int hovered_row_ = -1;
+  int hovered_column_ = -1;
+  QTableView* top_ = nullptr;     // the heading rows
+  QTableView* left_ = nullptr;    // the first columns
+  QTableView* corner_ = nullptr;  // where both meet
 };
 
 /// A `TableView` named "Table".
