@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the information windows, drawn by the program itself.
 #include <QLabel>
 #include <QLinearGradient>
