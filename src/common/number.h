@@ -3,16 +3,21 @@
 //
 // A calculator never sees an infinity or a NaN: every operation on a `Real`
 // either gives a finite double or throws `ArithmeticFault`, which abandons the
-// press. Values that a window holds in single precision are `Single`s; they
-// widen to `Real` whenever they take part in arithmetic, so a product of two
-// singles is still formed in double precision, as the formulas require.
+// press. While a press runs under a `FaultTrap`, the first fault is recorded
+// instead of thrown and the arithmetic after it goes on with a dead value (a
+// NaN), so that a press which faults need not unwind; whatever looks at a dead
+// value (a comparison, value(), a whole number) throws the fault then. Values that a window holds
+// in single precision are `Single`s; they widen to `Real` whenever they take part in arithmetic, so
+// a product of two singles is still formed in double precision, as the formulas require.
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace velmora {
 
@@ -37,13 +42,50 @@ class ArithmeticFault : public std::runtime_error {
   FaultKind kind_;
 };
 
+namespace detail {
+struct TrapState {
+  bool armed = false;
+  bool faulted = false;
+  FaultKind kind = FaultKind::kOverflow;
+};
+inline thread_local TrapState trap_state;
+[[noreturn]] void ThrowTrapped();
+// A dead value must not steer anything: the press has ended at its fault.
+template <typename T>
+void CheckAlive(T value) {
+  if (std::isnan(value) && trap_state.faulted) [[unlikely]]
+    ThrowTrapped();
+}
+}  // namespace detail
+
+/// Records the first arithmetic fault on this thread instead of throwing it, for as long as it
+/// lives. Whoever arms it must look at `Fault()` afterwards and drop what came after the fault.
+class FaultTrap {
+ public:
+  FaultTrap() : saved_(detail::trap_state) { detail::trap_state = {.armed = true}; }
+  ~FaultTrap() { detail::trap_state = saved_; }
+  FaultTrap(const FaultTrap&) = delete;
+  FaultTrap& operator=(const FaultTrap&) = delete;
+  /// The first fault since the trap was armed, or null.
+  static const FaultKind* Fault() {
+    return detail::trap_state.faulted ? &detail::trap_state.kind : nullptr;
+  }
+
+ private:
+  detail::TrapState saved_;
+};
+
 /// A finite double. Arithmetic on it is checked; the raw value is `value()`.
 class Real {
  public:
   constexpr Real() = default;
   // Implicit, so that constants of the design code read as written: 0.8 * x.
   constexpr Real(double value) : value_(value) {}  // NOLINT(google-explicit-constructor)
-  constexpr double value() const { return value_; }
+  constexpr double value() const {
+    if (!std::is_constant_evaluated()) detail::CheckAlive(value_);
+    return value_;
+  }
+  friend Real operator-(Real a) { return Real(-a.value_); }
 
  private:
   double value_ = 0.0;
@@ -54,7 +96,10 @@ class Single {
  public:
   constexpr Single() = default;
   constexpr explicit Single(float value) : value_(value) {}
-  constexpr float value() const { return value_; }
+  constexpr float value() const {
+    if (!std::is_constant_evaluated()) detail::CheckAlive(value_);
+    return value_;
+  }
   // Widening is exact; arithmetic then happens in double precision.
   constexpr operator Real() const { return Real(value_); }  // NOLINT(google-explicit-constructor)
 
@@ -67,7 +112,6 @@ Real operator-(Real a, Real b);
 Real operator*(Real a, Real b);
 /// Throws kDivisionByZero for a zero divisor (0 / 0 included).
 Real operator/(Real a, Real b);
-inline Real operator-(Real a) { return Real(-a.value()); }
 inline Real operator+(Real a) { return a; }
 inline bool operator==(Real a, Real b) { return a.value() == b.value(); }
 inline std::partial_ordering operator<=>(Real a, Real b) { return a.value() <=> b.value(); }
