@@ -7,11 +7,11 @@
 
 #include "common/press.h"
 #include "common/registry.h"
+#include "compose/press_chapter.h"
+#include "compose/project_book.h"
 #include "project/project.h"
 #include "render/book_docx.h"
 #include "render/book_pdf.h"
-#include "render/press_chapter.h"
-#include "render/project_book.h"
 
 namespace velmora {
 namespace {
@@ -24,19 +24,19 @@ book::Document WholeBook() {
     FormState state = DefaultState(*window);
     if (!Options(*window).empty())
       state.selected_option = std::string(Options(*window).back()->control);
-    for (const Button* button : render::CalculatingButtons(*window)) {
-      chapters.push_back(render::PressChapter(*window, button->control, state));
+    for (const Button* button : book::CalculatingButtons(*window)) {
+      chapters.push_back(book::PressChapter(*window, button->control, state));
     }
   }
-  const render::ProjectInfo info{.project_name = "清水河大桥工程",
-                                 .bridge_name = "清水河大桥",
-                                 .route = "G320 K12+300",
-                                 .design_unit = "某某设计院",
-                                 .date = "2026年12月10日",
-                                 .calculated_by = "张三",
-                                 .checked_by = "李四",
-                                 .approved_by = "王五"};
-  return render::AssembleProjectBook(info, chapters);
+  const book::CoverInfo info{.project_name = "清水河大桥工程",
+                             .bridge_name = "清水河大桥",
+                             .route = "G320 K12+300",
+                             .design_unit = "某某设计院",
+                             .date = "2026年12月10日",
+                             .calculated_by = "张三",
+                             .checked_by = "李四",
+                             .approved_by = "王五"};
+  return book::AssembleProjectBook(info, chapters);
 }
 
 // What 导出计算书… does: every calculator in a project, recalculated in the chain's order, its
@@ -46,7 +46,7 @@ void BM_ProjectBook(benchmark::State& state) {
   project.info = {.name = "清水河大桥工程", .bridge = "清水河大桥", .date = "2026年12月10日"};
   for (const Window* window : AllWindows()) {
     if (window->kind != WindowKind::kCalculator || !KeepsState(*window)) continue;
-    const std::vector<const Button*> buttons = render::CalculatingButtons(*window);
+    const std::vector<const Button*> buttons = book::CalculatingButtons(*window);
     if (buttons.empty()) continue;
     WindowState held{.form = DefaultState(*window), .pressed = std::string(buttons[0]->control)};
     if (!Options(*window).empty()) {
@@ -56,7 +56,7 @@ void BM_ProjectBook(benchmark::State& state) {
   }
   std::size_t blocks = 0;
   for (auto _ : state) {
-    const auto book = render::ProjectBook(project);
+    const auto book = book::ProjectBook(project);
     blocks = book ? book->blocks.size() : 0;
     benchmark::DoNotOptimize(blocks);
   }

@@ -150,13 +150,10 @@ void BuildChain(velmora::WindowManager& windows) {
         {{"Option1", ""}, {"Text1", "80"}, {"Text2", "54"}, {"Text3", "52"}, {"Text11", "2.2"}},
         "Command1");
   press("form3", {}, "Command1");
-  velmora::Project project = windows.project().Snapshot();
-  velmora::chain::ChainState state = velmora::chain::ReadChainState(project);
+  velmora::ChainState state = windows.project().chain();
   state.summary.water_level = "100";
   state.summary.foundations = {{"form3", "90.5"}, {"Form29", "92"}};
-  velmora::chain::WriteChainState(project, state);
-  windows.project().SetTool(std::string(velmora::chain::kToolName),
-                            project.tools[std::string(velmora::chain::kToolName)]);
+  windows.project().SetChain(state);
   velmora::RefreshChain(windows);
   press("Form29", {}, "Command1");
 }
@@ -184,13 +181,9 @@ void BuildSectionChain(velmora::WindowManager& windows) {
     qobject_cast<velmora::FormWindow*>(windows.Open(form))->PressButton(button);
     QCoreApplication::processEvents();
   }
-  velmora::Project project = windows.project().Snapshot();
-  velmora::chain::ChainState state = velmora::chain::ReadChainState(project);
-  state.summary.water_level = "104.169";
+  velmora::ChainState state = windows.project().chain();
   state.summary.foundations = {{"form3", "84"}, {"Form19", "99"}, {"Form29", "100.5"}};
-  velmora::chain::WriteChainState(project, state);
-  windows.project().SetTool(std::string(velmora::chain::kToolName),
-                            project.tools[std::string(velmora::chain::kToolName)]);
+  windows.project().SetChain(state);
   velmora::RefreshChain(windows);
   qobject_cast<velmora::FormWindow*>(windows.Open("Form29"))->PressButton("Command1");
   section->hide();

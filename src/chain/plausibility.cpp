@@ -32,7 +32,7 @@ std::string NameOf(std::string_view form, std::string_view control) {
 std::optional<double> SectionWidth(const Project& project, Quantity quantity) {
   const Source* source = SourceOf(quantity);
   if (source == nullptr) return std::nullopt;
-  const std::optional<std::string> text = SourceText(project, ReadChainState(project), *source);
+  const std::optional<std::string> text = SourceText(project, *source);
   if (!text) return std::nullopt;
   return ValueOfText(*text);
 }

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "chain/dependencies.h"
 #include "chain/links.h"
 #include "common/table.h"
 #include "common/value_of_text.h"
@@ -133,7 +134,7 @@ double EmbedmentSafety(double below_bed, bool special_bridge) {
 }
 
 ScourSummary SummarizeScour(const Project& project) {
-  const ChainState state = ReadChainState(project);
+  const ChainState& state = project.chain;
   ScourSummary summary;
   summary.water_level = Number(state.summary.water_level);
   summary.special_bridge = state.summary.special_bridge;
@@ -173,6 +174,11 @@ ScourSummary SummarizeScour(const Project& project) {
     const auto foundation = state.summary.foundations.find(element.key);
     if (foundation != state.summary.foundations.end()) {
       element.foundation = Number(foundation->second);
+    }
+    if (const std::optional<std::string> stale = StaleReason(project, e.form)) {
+      // Depths from inputs the chain has since changed are no verdict on this bridge.
+      element.stale = stale->empty() ? "需重新计算" : *stale;
+      element.scour_line.reset();
     }
     if (element.scour_line && element.foundation) {
       element.embedment = Millimetres(*element.scour_line - *element.foundation);
@@ -215,6 +221,7 @@ std::string SummaryJson(const ScourSummary& summary) {
     element["embedment"] = number(e.embedment);
     element["required"] = number(e.required);
     element["passes"] = e.passes ? Json(*e.passes) : Json(nullptr);
+    if (!e.stale.empty()) element["stale"] = e.stale;
     root["elements"].push_back(std::move(element));
   }
   root["flags"] = Json::array();

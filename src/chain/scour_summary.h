@@ -36,6 +36,8 @@ struct ScourElement {
   std::optional<double> embedment;   // scour line − foundation bottom
   std::optional<double> required;    // safety value for the total below the bed
   std::optional<bool> passes;
+  /// Why the element's window is 需重新计算: its scour line and verdict are then not given.
+  std::string stale;
 };
 
 struct ScourSummary {

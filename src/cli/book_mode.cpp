@@ -8,8 +8,8 @@
 
 #include "cli/press_json.h"
 #include "common/registry.h"
+#include "compose/press_chapter.h"
 #include "render/book_file.h"
-#include "render/press_chapter.h"
 
 namespace velmora {
 namespace {
@@ -89,8 +89,7 @@ int RunBookMode(const std::vector<std::string>& args, std::ostream& out, std::os
     }
   }
   const Effects effects = PressButton(*window, button, before);
-  const int status =
-      WriteBookFile(render::PressChapter(*window, button, before, effects), path, err);
+  const int status = WriteBookFile(book::PressChapter(*window, button, before, effects), path, err);
   if (status != 0) return status;
   out << PressResultJson(*window, button, before, effects) << '\n';
   return 0;

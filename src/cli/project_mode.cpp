@@ -4,14 +4,15 @@
 #include <algorithm>
 #include <ostream>
 
+#include "chain/recalculate.h"
 #include "chain/scour_summary.h"
 #include "cli/book_mode.h"
+#include "cli/json.h"
 #include "cli/press_json.h"
 #include "common/file_write.h"
+#include "compose/project_book.h"
 #include "project/project.h"
-#include "project/recalculate.h"
 #include "render/book_file.h"
-#include "render/project_book.h"
 
 namespace velmora {
 
@@ -49,7 +50,7 @@ int RunProjectMode(const std::vector<std::string>& args, std::ostream& out, std:
   }
   const std::vector<ProjectPress> presses = RecalculateProject(*read.project);
   std::optional<book::Document> document;
-  if (!book.empty()) document = render::ProjectBook(*read.project, presses);
+  if (!book.empty()) document = book::ProjectBook(*read.project, presses);
   // The book first: a book that cannot be written prints nothing, as for a press's book.
   if (!book.empty()) {
     if (!document) {
@@ -62,7 +63,18 @@ int RunProjectMode(const std::vector<std::string>& args, std::ostream& out, std:
     out << chain::SummaryJson(chain::SummarizeScour(*read.project)) << '\n';
   } else {
     for (const ProjectPress& press : presses) {
-      out << PressResultJson(*press.window, press.button, press.before, press.effects) << '\n';
+      if (press.stale.empty()) {
+        out << PressResultJson(*press.window, press.button, press.before, press.effects) << '\n';
+        continue;
+      }
+      // Not pressed: a stale step is a result of the chain, not an error.
+      std::string line = "{\"form\":";
+      json::AppendQuoted(line, press.window->form);
+      line += ",\"button\":";
+      json::AppendQuoted(line, press.button);
+      line += ",\"stale\":";
+      json::AppendQuoted(line, press.stale);
+      out << line << "}\n";
     }
   }
   out.flush();

@@ -8,7 +8,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "chain/links.h"
 #include "common/registry.h"
 
 namespace velmora {
@@ -133,6 +132,79 @@ std::string ReadError(int error) {
   }
 }
 
+// The chain's state; a member this version cannot read is left as if empty (the windows hold
+// the values).
+ChainState ReadChain(const Json& root) {
+  ChainState state;
+  if (!root.is_object()) return state;
+  if (const auto it = root.find("overridden"); it != root.end() && it->is_array()) {
+    for (const Json& item : *it) {
+      if (item.is_string()) state.overridden.insert(item.get<std::string>());
+    }
+  }
+  Json reasons = Json::object();
+  if (const auto it = root.find("stale_reasons"); it != root.end() && it->is_object()) {
+    reasons = *it;
+  }
+  if (const auto it = root.find("stale"); it != root.end() && it->is_array()) {
+    for (const Json& item : *it) {
+      if (!item.is_string()) continue;
+      const std::string form = item.get<std::string>();
+      const auto reason = reasons.find(form);
+      state.stale[form] =
+          reason != reasons.end() && reason->is_string() ? reason->get<std::string>() : "";
+    }
+  }
+  if (const auto it = root.find("failed"); it != root.end() && it->is_object()) {
+    for (const auto& [form, text] : it->items()) {
+      if (text.is_string()) state.failed[form] = text.get<std::string>();
+    }
+  }
+  if (const auto it = root.find("summary"); it != root.end() && it->is_object()) {
+    const Json& summary = *it;
+    if (summary.contains("H") && summary["H"].is_string()) {
+      state.summary.water_level = summary["H"].get<std::string>();
+    }
+    if (summary.contains("special_bridge") && summary["special_bridge"].is_boolean()) {
+      state.summary.special_bridge = summary["special_bridge"].get<bool>();
+    }
+    if (summary.contains("foundations") && summary["foundations"].is_object()) {
+      for (const auto& [key, value] : summary["foundations"].items()) {
+        if (value.is_string()) state.summary.foundations[key] = value.get<std::string>();
+      }
+    }
+  }
+  return state;
+}
+
+Json WriteChain(const ChainState& state) {
+  Json root = Json::object();
+  if (!state.overridden.empty()) root["overridden"] = state.overridden;
+  if (!state.stale.empty()) {
+    Json forms = Json::array();
+    Json reasons = Json::object();
+    for (const auto& [form, reason] : state.stale) {
+      forms.push_back(form);
+      if (!reason.empty()) reasons[form] = reason;
+    }
+    root["stale"] = std::move(forms);
+    if (!reasons.empty()) root["stale_reasons"] = std::move(reasons);
+  }
+  if (!state.failed.empty()) {
+    root["failed"] = Json::object();
+    for (const auto& [form, text] : state.failed) root["failed"][form] = text;
+  }
+  if (state.summary != SummaryInputs{}) {
+    Json summary = Json::object();
+    summary["H"] = state.summary.water_level;
+    summary["special_bridge"] = state.summary.special_bridge;
+    summary["foundations"] = Json::object();
+    for (const auto& [key, value] : state.summary.foundations) summary["foundations"][key] = value;
+    root["summary"] = std::move(summary);
+  }
+  return root;
+}
+
 }  // namespace
 
 const std::vector<ProjectInfoItem>& ProjectInfoItems() {
@@ -155,13 +227,6 @@ bool IsJsonValue(std::string_view text) {
 }
 
 bool KeepsState(const Window& window) { return window.kind == WindowKind::kCalculator; }
-
-WindowState StateIn(const Project& project, const Window& window) {
-  const auto it = project.windows.find(window.form);
-  if (it != project.windows.end()) return it->second;
-  // A window opened for the first time shows what the chain already knows.
-  return WindowState{.form = chain::Linked(project, window, DefaultState(window))};
-}
 
 bool IsTouched(const Window& window, const WindowState& state) {
   return !(state == WindowState{.form = DefaultState(window)});
@@ -195,10 +260,17 @@ std::string WriteProject(const Project& project) {
     windows[std::string(window->form)] = std::move(entry);
   }
   root["windows"] = std::move(windows);
-  if (!project.tools.empty()) {
-    Json tools = Json::object();
-    for (const auto& [name, text] : project.tools) tools[name] = Json::parse(text);
-    root["tools"] = std::move(tools);
+  // Tools by name, the project's own members among those this version does not know.
+  std::map<std::string, Json, std::less<>> tools;
+  for (const auto& [name, text] : project.tools) tools[name] = Json::parse(text);
+  if (project.chain != ChainState{}) tools[std::string(kChainTool)] = WriteChain(project.chain);
+  if (const std::string section = SectionFileText(project.section); !section.empty()) {
+    tools[std::string(kSectionTool)] = Json::parse(section);
+  }
+  if (!tools.empty()) {
+    Json object = Json::object();
+    for (auto& [name, value] : tools) object[name] = std::move(value);
+    root["tools"] = std::move(object);
   }
   return root.dump(2, ' ', /*ensure_ascii=*/false) + "\n";
 }
@@ -247,7 +319,13 @@ ProjectRead ParseProject(std::string_view text) {
         }
       } else if (key == "tools") {
         for (const auto& [name, section] : RequireObject(value, key).items()) {
-          project.tools[name] = section.dump();
+          if (name == kChainTool) {
+            project.chain = ReadChain(section);
+          } else if (name == kSectionTool) {
+            project.section = SectionFromFileText(section.dump());
+          } else {
+            project.tools[name] = section.dump();
+          }
         }
       } else {
         read.skipped.push_back(key);
@@ -257,6 +335,10 @@ ProjectRead ParseProject(std::string_view text) {
   } catch (const Damaged& damaged) {
     read.skipped.clear();
     read.error = "工程文件已损坏：“" + damaged.where + "”应为" + damaged.expected + "。";
+  } catch (const SectionError& e) {
+    // The section is refused whole, never half-read into its window.
+    read.skipped.clear();
+    read.error = e.what();
   }
   return read;
 }

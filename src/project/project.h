@@ -15,6 +15,8 @@
 
 #include "common/file_write.h"
 #include "common/press.h"
+#include "project/chain_state.h"
+#include "section/section_texts.h"
 
 namespace velmora {
 
@@ -57,8 +59,11 @@ struct Project {
   ProjectInfo info;
   /// Keyed by form name.
   std::map<std::string, WindowState, std::less<>> windows;
-  /// Sections that other tools keep in the project, by tool name, each as JSON text; read and
-  /// written back without being looked into.
+  /// The surveyed section as typed; empty when the project has none.
+  SectionTexts section;
+  ChainState chain;
+  /// Sections of the file's `tools` this version does not know, by name, each as JSON text;
+  /// read and written back without being looked into.
   std::map<std::string, std::string, std::less<>> tools;
   bool operator==(const Project&) const = default;
 };
@@ -94,8 +99,9 @@ bool IsJsonValue(std::string_view text);
 /// Whether a window keeps its state in a project: the calculator windows.
 bool KeepsState(const Window& window);
 
-/// The state the project holds for the window, or the window's defaults with its linked inputs.
-WindowState StateIn(const Project& project, const Window& window);
+/// The file's `tools` members that this version reads into the project's own members.
+inline constexpr std::string_view kChainTool = "chain";
+inline constexpr std::string_view kSectionTool = "section";
 
 /// Whether a window's state is worth keeping: anything differs from a fresh window.
 bool IsTouched(const Window& window, const WindowState& state);

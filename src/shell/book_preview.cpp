@@ -13,9 +13,9 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "compose/book_texts.h"
 #include "render/book_file.h"
 #include "render/book_pdf.h"
-#include "render/book_texts.h"
 #include "shell/message_box.h"
 #include "shell/text.h"
 #include "shell/user_files.h"

@@ -7,9 +7,11 @@
 #include <QPointer>
 #include <QStyle>
 
+#include "chain/dependencies.h"
 #include "chain/follow_edit.h"
 #include "chain/links.h"
 #include "chain/plausibility.h"
+#include "chain/recalculate.h"
 #include "common/registry.h"
 #include "shell/form_window.h"
 #include "shell/project_session.h"
@@ -31,9 +33,7 @@ const QString kFlaggedStyle = QStringLiteral(
 const QString kFlagMark = QStringLiteral("velmoraFlag");
 
 void KeepChainState(WindowManager& manager, const Project& project) {
-  const auto it = project.tools.find(chain::kToolName);
-  manager.project().SetTool(std::string(chain::kToolName),
-                            it == project.tools.end() ? std::string() : it->second);
+  manager.project().SetChain(project.chain);
 }
 
 void Relink(WindowManager& manager, const std::string& form, const std::string& control) {
@@ -71,10 +71,19 @@ void OfferRelink(WindowManager& manager, QLineEdit* edit, const std::string& for
 
 void Show(WindowManager& manager, const Project& project, FormWindow& window) {
   const std::string form(window.description().form);
-  const chain::ChainState state = chain::ReadChainState(project);
   QString title = Q(window.description().caption);
-  if (state.stale.contains(form)) title += QStringLiteral("（需重新计算）");
+  QString status;
+  if (const std::optional<std::string> stale = chain::StaleReason(project, form)) {
+    title += QStringLiteral("（需重新计算）");
+    status =
+        stale->empty() ? QStringLiteral("需重新计算") : QStringLiteral("需重新计算：") + Q(*stale);
+  } else if (const auto failed = project.chain.failed.find(form);
+             failed != project.chain.failed.end()) {
+    title += QStringLiteral("（计算失败）");
+    status = QStringLiteral("计算失败：") + Q(failed->second);
+  }
   window.setWindowTitle(title);
+  window.SetChainStatus(status);
   for (auto* edit : window.findChildren<QLineEdit*>()) {
     for (QAction* mark : edit->actions()) {
       if (mark->objectName() == kFlagMark) delete mark;
@@ -129,14 +138,25 @@ void Show(WindowManager& manager, const Project& project, FormWindow& window) {
 
 }  // namespace
 
-void RefreshChain(WindowManager& manager, std::string_view pressed, const Project* before) {
+void RefreshChain(WindowManager& manager, std::string_view pressed, const Effects* effects,
+                  const std::vector<chain::LinkChange>& handed_over) {
   Project project = manager.project().Snapshot();
   const Window* window = pressed.empty() ? nullptr : FindWindow(pressed);
   const std::vector<chain::LinkChange> changes =
-      window != nullptr && before != nullptr ? chain::AfterPress(project, *before, *window)
-                                             : chain::ApplyLinksFrom(project, chain::kSummaryForm);
+      window != nullptr && effects != nullptr
+          ? AfterCalculation(project, *window, *effects, handed_over)
+          : chain::ApplyLinksFrom(project, chain::kSummaryForm);
   for (const chain::LinkChange& change : changes) {
     manager.SetField(change.form, change.control, Q(change.after));
+  }
+  KeepChainState(manager, project);
+  ShowChain(manager);
+}
+
+void ChainHandedOver(WindowManager& manager, const std::vector<chain::LinkChange>& handed_over) {
+  Project project = manager.project().Snapshot();
+  for (const chain::LinkChange& change : handed_over) {
+    chain::MarkStale(project, change.form, chain::ChangedReason(change.form, {change}));
   }
   KeepChainState(manager, project);
   ShowChain(manager);
@@ -168,9 +188,20 @@ void ChainFieldEdited(WindowManager& manager, FormWindow& window, std::string_vi
        chain::FollowEdit(window.description(), window.State(), control)) {
     window.SetFieldText(set.control, Q(set.text));
   }
-  if (chain::LinkAt(window.description().form, control) == nullptr) return;
+  const std::string form(window.description().form);
+  const Field* field = FindField(window.description(), control);
+  if (field != nullptr && field->role == FieldRole::kInput && manager.Calculated(form) &&
+      !manager.project().chain().stale.contains(form)) {
+    // Results from other inputs: this window and every one downstream wait for a new press.
+    Project project = manager.project().Snapshot();
+    chain::MarkStale(project, form,
+                     chain::ChangedReason(form, {{form, std::string(control), {}, {}}}));
+    KeepChainState(manager, project);
+    ShowChain(manager);
+  }
+  if (chain::LinkAt(form, control) == nullptr) return;
   Project project = manager.project().Snapshot();
-  chain::Override(project, window.description().form, control);
+  chain::Override(project, form, control);
   KeepChainState(manager, project);
   Show(manager, project, window);
 }

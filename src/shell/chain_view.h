@@ -4,7 +4,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "chain/links.h"
+#include "common/press.h"
 #include "project/project.h"
 
 namespace velmora {
@@ -16,12 +19,18 @@ class WindowManager;
 /// plain number typed there keeps them.
 inline constexpr char kChainStyledProperty[] = "velmoraChainStyled";
 
-/// After a press of `pressed` (`before` is the project just before it): the pressed window is
-/// current, windows whose fields the press changed are marked 需重新计算, the inputs linked to
-/// the pressed window's values follow (their windows 需重新计算 when they move). With no press,
-/// after an edit of the scour summary: the inputs linked to it follow. Then ShowChain.
+/// After a press of `pressed` that computed, with what it wrote into other windows: the pressed
+/// window is current, windows whose fields the press changed are marked 需重新计算 (and those
+/// downstream of them), the inputs linked to the pressed window's values follow (their windows
+/// 需重新计算 when they move). With no press, after an edit of the scour summary: the inputs
+/// linked to it follow. Then ShowChain.
 void RefreshChain(WindowManager& manager, std::string_view pressed = {},
-                  const Project* before = nullptr);
+                  const Effects* effects = nullptr,
+                  const std::vector<chain::LinkChange>& handed_over = {});
+
+/// Fields a window wrote into others without a press of theirs (the section's hand-over): the
+/// calculated ones among the targets are marked 需重新计算, and so is everything downstream.
+void ChainHandedOver(WindowManager& manager, const std::vector<chain::LinkChange>& handed_over);
 
 /// Every calculator window shows its links, flags and 需重新计算 in its title.
 void ShowChain(WindowManager& manager);

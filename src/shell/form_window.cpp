@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -15,13 +16,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chain/recalculate.h"
 #include "common/fault_explanation.h"
 #include "common/format_pattern.h"
 #include "common/range_warnings.h"
 #include "common/texts.h"
 #include "common/value_of_text.h"
-#include "render/book_texts.h"
-#include "render/press_chapter.h"
+#include "compose/book_texts.h"
+#include "compose/press_chapter.h"
 #include "shell/book_preview.h"
 #include "shell/chain_view.h"
 #include "shell/clickable_label.h"
@@ -117,6 +119,16 @@ FormWindow::FormWindow(const Window& description, WindowManager& manager)
   for (const Block& block : description.blocks) {
     grid->addWidget(BuildBlock(block, &block == last_button_block), block.place.row,
                     block.place.column, block.place.row_span, block.place.column_span);
+  }
+  if (description.kind == WindowKind::kCalculator) {
+    // Why the results shown are not current, under everything else; hidden while they are.
+    chain_status_ = new QLabel;
+    chain_status_->setObjectName(QStringLiteral("ChainStatus"));
+    chain_status_->setWordWrap(true);
+    chain_status_->setStyleSheet(QStringLiteral(
+        "QLabel { background-color: rgb(255, 236, 200); color: rgb(150, 60, 0); padding: 4px; }"));
+    chain_status_->hide();
+    grid->addWidget(chain_status_, grid->rowCount(), 0, 1, grid->columnCount());
   }
   // Tab goes through the inputs in reading order before it reaches a button: a Space on "退出"
   // would close the window with the entries in it.
@@ -359,10 +371,30 @@ void FormWindow::SelectOption(std::string_view control) {
   if (it != options_.end()) it->second->setChecked(true);
 }
 
+void FormWindow::SetChainStatus(const QString& text) {
+  if (chain_status_ == nullptr) return;
+  chain_status_->setText(text);
+  chain_status_->setVisible(!text.isEmpty());
+}
+
 void FormWindow::PressButton(std::string_view control) {
-  const Project before = manager_.project().Snapshot();
   const FormState state = State();
   const Effects effects = velmora::PressButton(description_, control, state);
+  const bool computed = IsComputation(description_, control, effects);
+  // What the press writes into other windows, with their texts before it: the chain marks the
+  // calculated ones among them 需重新计算.
+  std::vector<chain::LinkChange> handed_over;
+  if (computed) {
+    for (const Effect& e : effects) {
+      const auto* other = std::get_if<effect::SetOtherField>(&e);
+      if (other == nullptr) continue;
+      const auto* target = qobject_cast<FormWindow*>(manager_.Find(other->form));
+      const QString now = target != nullptr ? target->FieldText(other->control) : QString();
+      if (target == nullptr || U(now) != other->text) {
+        handed_over.push_back({other->form, other->control, U(now), other->text});
+      }
+    }
+  }
   const bool calculated = std::any_of(effects.begin(), effects.end(), [](const Effect& e) {
     return std::holds_alternative<effect::SetField>(e) || std::holds_alternative<effect::Fault>(e);
   });
@@ -377,7 +409,7 @@ void FormWindow::PressButton(std::string_view control) {
     }
   }
   RunEffects(effects, detail);
-  RefreshChain(manager, form, &before);
+  if (computed) RefreshChain(manager, form, &effects, handed_over);
 }
 
 void FormWindow::ShowBook() {
@@ -399,8 +431,8 @@ void FormWindow::ShowBook() {
     }
   }
   auto* preview =
-      new BookPreview(render::PressChapter(description_, last_calculation_->button,
-                                           last_calculation_->before, last_calculation_->effects),
+      new BookPreview(book::PressChapter(description_, last_calculation_->button,
+                                         last_calculation_->before, last_calculation_->effects),
                       this);
   preview->setAttribute(Qt::WA_DeleteOnClose);
   preview->show();

@@ -13,6 +13,7 @@
 #include "common/window.h"
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QGridLayout;
@@ -37,6 +38,9 @@ class FormWindow : public QWidget {
   QString FieldText(std::string_view control) const;
   /// Turns on the option button with this control name (the others of its group go off).
   void SelectOption(std::string_view control);
+
+  /// The chain's word on the results shown (需重新计算 and why, 计算失败); empty hides it.
+  void SetChainStatus(const QString& text);
 
   /// Presses a button as a click on it would.
   void PressButton(std::string_view control);
@@ -64,6 +68,7 @@ class FormWindow : public QWidget {
   const Window& description_;
   WindowManager& manager_;
   std::map<std::string, QLineEdit*, std::less<>> fields_;
+  QLabel* chain_status_ = nullptr;
   std::map<std::string, QRadioButton*, std::less<>> options_;
   // Tab order: what the user fills in, in reading order, then the buttons.
   std::vector<QWidget*> tab_inputs_;

@@ -23,10 +23,10 @@
 #include <cerrno>
 #include <optional>
 
+#include "chain/recalculate.h"
 #include "common/menu.h"
 #include "common/registry.h"
-#include "project/recalculate.h"
-#include "render/project_book.h"
+#include "compose/project_book.h"
 #include "section/section_json.h"
 #include "shell/book_preview.h"
 #include "shell/chain_view.h"
@@ -76,7 +76,7 @@ QString Trimmed(std::string_view caption) { return Q(caption).remove(QLatin1Char
 }  // namespace
 
 ProjectSession::ProjectSession(WindowManager& manager) : manager_(manager) {
-  connect(&manager_, &WindowManager::Changed, this, &ProjectSession::UpdateTitle);
+  connect(&manager_, &WindowManager::Changed, this, &ProjectSession::Touch);
   autosave_.setInterval(kAutosaveMilliseconds);
   connect(&autosave_, &QTimer::timeout, this, &ProjectSession::Autosave);
   autosave_.start();
@@ -89,31 +89,30 @@ Project ProjectSession::Snapshot() const {
   Project project;
   project.info = info_;
   project.tools = tools_;
+  project.chain = chain_;
   project.windows = manager_.WindowStates();
   // The section window, once it exists, holds the project's section.
-  if (const auto* section = qobject_cast<const SectionWindow*>(manager_.Find(kSectionForm))) {
-    const std::string text = section->ProjectText();
-    if (text.empty()) {
-      project.tools.erase(std::string(kSectionTool));
-    } else {
-      project.tools[kSectionTool] = text;
-    }
-  }
+  const auto* section = qobject_cast<const SectionWindow*>(manager_.Find(kSectionForm));
+  project.section = section != nullptr ? section->Texts() : section_;
+  if (IsEmpty(project.section)) project.section = {};
   return project;
 }
 
-void ProjectSession::SetTool(const std::string& name, const std::string& text) {
-  if (text.empty()) {
-    tools_.erase(name);
-  } else {
-    tools_[name] = text;
-  }
+void ProjectSession::Touch() {
+  ++revision_;
   UpdateTitle();
 }
 
+void ProjectSession::SetChain(const ChainState& chain) {
+  if (chain == chain_) return;
+  chain_ = chain;
+  Touch();
+}
+
 void ProjectSession::SetInfo(const ProjectInfo& info) {
+  if (info == info_) return;
   info_ = info;
-  UpdateTitle();
+  Touch();
 }
 
 const std::string* ProjectSession::ToolSection(std::string_view tool) const {
@@ -129,11 +128,11 @@ bool ProjectSession::SetToolSection(std::string_view tool, const std::string& js
   } else {
     return false;
   }
-  UpdateTitle();
+  Touch();
   return true;
 }
 
-bool ProjectSession::IsModified() const { return WriteProject(Snapshot()) != saved_; }
+bool ProjectSession::IsModified() const { return revision_ != saved_revision_; }
 
 QString ProjectSession::DisplayName() const {
   QString name;
@@ -163,29 +162,23 @@ void ProjectSession::UpdateTitle() {
 }
 
 void ProjectSession::MarkSaved() {
-  saved_ = WriteProject(Snapshot());
+  saved_revision_ = revision_;
   UpdateTitle();
 }
 
 void ProjectSession::Replace(const Project& project, const QString& path) {
-  std::optional<SectionWindow::Texts> section;
-  if (const auto it = project.tools.find(kSectionTool); it != project.tools.end()) {
-    try {
-      section = SectionWindow::ReadProjectText(it->second);
-    } catch (const SectionError&) {
-      // Only a recovery copy gets here (LoadFile refuses a damaged section): the text stays in
-      // the project as it was.
-    }
-  }
   {
-    // One comparison with the saved project at the end, not one per field.
+    // One revision for the whole project, not one per field.
     const QSignalBlocker quiet(&manager_);
     manager_.ResetCalculators();
     for (const auto& [form, state] : project.windows) manager_.SetWindowState(form, state);
-    if (section) static_cast<SectionWindow*>(manager_.Instance(kSectionForm))->SetTexts(*section);
   }
+  // The section window is built when it is first shown; until then the session keeps the texts.
+  section_ = project.section;
   info_ = project.info;
   tools_ = project.tools;
+  chain_ = project.chain;
+  ++revision_;
   path_ = path;
   MarkSaved();
   ShowChain(manager_);
@@ -247,15 +240,6 @@ bool ProjectSession::LoadFile(const QString& path) {
                 FileFailureText("工程未能打开：", path, Q(read.error)));
     return false;
   }
-  if (const auto it = read.project->tools.find(kSectionTool); it != read.project->tools.end()) {
-    try {
-      SectionWindow::ReadProjectText(it->second);
-    } catch (const SectionError& e) {
-      ShowWarning(Parent(), QStringLiteral("打开工程"),
-                  FileFailureText("工程未能打开：", path, Q(e.what())));
-      return false;
-    }
-  }
   Replace(*read.project, QFileInfo(path).absoluteFilePath());
   AddRecent(path_);
   if (!read.skipped.empty()) {
@@ -310,7 +294,7 @@ void ProjectSession::ExportBook() {
   std::optional<book::Document> document;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    document = render::ProjectBook(Snapshot());
+    document = book::ProjectBook(Snapshot());
     QApplication::restoreOverrideCursor();
   }
   if (!document) {
@@ -331,9 +315,10 @@ void ProjectSession::ExportBook() {
 
 void ProjectSession::RecalculateAll() {
   Project project = Snapshot();
-  const std::vector<ProjectPress> presses = RecalculateProject(project);
+  const Recalculation recalculation = Recalculate(project);
+  const std::vector<ProjectPress>& presses = recalculation.presses;
   const QString title = QStringLiteral("全部重新计算");
-  if (presses.empty()) {
+  if (presses.empty() && !recalculation.section) {
     ShowHint(Parent(), U(title), "工程中还没有计算过的窗口。");
     return;
   }
@@ -341,17 +326,27 @@ void ProjectSession::RecalculateAll() {
     const QSignalBlocker quiet(&manager_);
     for (const auto& [form, state] : project.windows) manager_.SetWindowState(form, state);
   }
-  // The links and 需重新计算 as the recalculation left them.
-  tools_ = project.tools;
+  // The links, 需重新计算 and the summary's level as the recalculation left them.
+  chain_ = project.chain;
+  Touch();
   ShowChain(manager_);
-  UpdateTitle();
 
-  QStringList lines{QStringLiteral("按计算顺序重新计算了 %1 个窗口：").arg(presses.size())};
+  QStringList lines{QStringLiteral("按计算顺序重新计算：")};
+  if (const auto& section = recalculation.section) {
+    lines << QStringLiteral("实测断面水位计算");
+    lines << (section->at ? QStringLiteral("    设计水位 H = %1 m（Qp = %2 m³/s）")
+                                .arg(section->at->level, 0, 'f', 3)
+                                .arg(section->qp, 0, 'f', 3)
+                          : QStringLiteral("    未求得设计水位：") + Q(section->error));
+  }
   const std::vector<std::string>* report = nullptr;
   for (const ProjectPress& press : presses) {
-    lines << QStringLiteral("%1（%2）“%3”")
-                 .arg(Q(press.window->caption), Q(press.window->form),
-                      Trimmed(FindButton(*press.window, press.button)->caption));
+    lines << QStringLiteral("%1“%2”").arg(
+        Q(press.window->caption), Trimmed(FindButton(*press.window, press.button)->caption));
+    if (!press.stale.empty()) {
+      lines << QStringLiteral("    未计算，需重新计算：") + Q(press.stale);
+      continue;
+    }
     bool quiet = true;
     for (const Effect& e : press.effects) {
       if (const auto* message = std::get_if<effect::Message>(&e)) {
@@ -428,8 +423,7 @@ void ProjectSession::OfferRecovery() {
       }
       if (!ConfirmDiscard()) continue;
       Replace(*read.project, QString());
-      saved_.clear();  // recovered work is unsaved until the engineer saves it
-      UpdateTitle();
+      Touch();  // recovered work is unsaved until the engineer saves it
       Autosave();
     }
     QFile::remove(copy.absoluteFilePath());

@@ -2,8 +2,9 @@
 // The open project: its file, its information, unsaved changes, autosave and recovery.
 //
 // The calculator windows hold the project's states (the window manager keeps them, shown or
-// hidden); the session adds the project information and the sections of other tools, and
-// compares the whole with what was last saved.
+// hidden); the session adds the project information, the chain's state, the section until its
+// window exists and the sections of other tools. "Modified" is a revision number against the
+// one last saved: nothing is serialised to find out.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -41,8 +43,13 @@ class ProjectSession : public QObject {
   /// Sets a tool's section (JSON text); an empty text removes it. A text that is not JSON is
   /// refused: false.
   bool SetToolSection(std::string_view tool, const std::string& json);
-  /// Another tool's section of the project, as JSON text; an empty text removes it.
-  void SetTool(const std::string& name, const std::string& text);
+  /// The chain's state: overrides, 需重新计算 and the summary's inputs.
+  const ChainState& chain() const { return chain_; }
+  /// The section the project holds while its window has not been built.
+  const SectionTexts& section() const { return section_; }
+  void SetChain(const ChainState& chain);
+  /// Counts a change to what the project keeps.
+  void Touch();
   /// Whether anything differs from what was last saved or opened.
   bool IsModified() const;
   /// The main window's title: the file's name and the bridge's, an asterisk when modified.
@@ -109,8 +116,11 @@ class ProjectSession : public QObject {
   WindowManager& manager_;
   ProjectInfo info_;
   std::map<std::string, std::string, std::less<>> tools_;
+  ChainState chain_;
+  SectionTexts section_;  // until the section window exists; then it holds the section
   QString path_;
-  std::string saved_;
+  std::uint64_t revision_ = 0;
+  std::uint64_t saved_revision_ = 0;
   QPointer<QWidget> main_;
   QTimer autosave_;
   bool leaving_ = false;

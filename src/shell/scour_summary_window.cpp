@@ -321,9 +321,15 @@ void ScourSummaryWindow::showEvent(QShowEvent* event) {
 
 void ScourSummaryWindow::KeepInputs() {
   if (filling_) return;
-  Project project = manager_.project().Snapshot();
-  chain::ChainState state = chain::ReadChainState(project);
-  state.summary.water_level = U(water_level_->text());
+  ChainState state = manager_.project().chain();
+  const std::string level = U(water_level_->text());
+  if (level != state.summary.water_level) {
+    // Typed over the surveyed section's level, H is the engineer's from now on.
+    if (!IsEmpty(manager_.project().Snapshot().section)) {
+      state.overridden.insert(std::string(chain::kSummaryForm) + ".H");
+    }
+    state.summary.water_level = level;
+  }
   state.summary.special_bridge = bridge_class_->currentIndex() == 1;
   for (int row = 0; row < table_->rowCount(); ++row) {
     const QTableWidgetItem* key = table_->item(row, kElement);
@@ -337,10 +343,7 @@ void ScourSummaryWindow::KeepInputs() {
       state.summary.foundations[name] = text;
     }
   }
-  chain::WriteChainState(project, state);
-  const auto it = project.tools.find(chain::kToolName);
-  manager_.project().SetTool(std::string(chain::kToolName),
-                             it == project.tools.end() ? std::string() : it->second);
+  manager_.project().SetChain(state);
   // H feeds the abutment windows' design water level.
   RefreshChain(manager_);
   Refresh();
@@ -349,8 +352,19 @@ void ScourSummaryWindow::KeepInputs() {
 void ScourSummaryWindow::Refresh() {
   filling_ = true;
   const Project project = manager_.project().Snapshot();
-  const chain::ChainState state = chain::ReadChainState(project);
+  const ChainState& state = project.chain;
   if (!water_level_->hasFocus()) water_level_->setText(Q(state.summary.water_level));
+  // With a surveyed section H is its level, as a link: tinted, and the engineer's once typed over.
+  const bool surveyed = !IsEmpty(project.section);
+  const bool typed_over = state.overridden.contains(std::string(chain::kSummaryForm) + ".H");
+  water_level_->setStyleSheet(
+      !surveyed    ? QString()
+      : typed_over ? QStringLiteral("QLineEdit { background-color: rgb(236, 226, 255); }")
+                   : QStringLiteral("QLineEdit { background-color: rgb(220, 235, 255); }"));
+  water_level_->setToolTip(!surveyed ? QString()
+                           : typed_over
+                               ? QStringLiteral("已改写（来自：实测断面水位计算 设计水位）")
+                               : QStringLiteral("来自：实测断面水位计算 设计水位"));
   bridge_class_->setCurrentIndex(state.summary.special_bridge ? 1 : 0);
   const chain::ScourSummary summary = chain::SummarizeScour(project);
   table_->setRowCount(static_cast<int>(summary.elements.size()));
@@ -363,9 +377,10 @@ void ScourSummaryWindow::Refresh() {
                            Metres(std::optional<double>(f.total)));
     }
     const chain::ScourFormula& governing = e.formulas[e.governing];
-    const QString verdict = !e.passes   ? QStringLiteral("—")
-                            : *e.passes ? QStringLiteral("满足")
-                                        : QStringLiteral("不满足");
+    const QString verdict = !e.stale.empty() ? QStringLiteral("需重新计算")
+                            : !e.passes      ? QStringLiteral("—")
+                            : *e.passes      ? QStringLiteral("满足")
+                                             : QStringLiteral("不满足");
     const QString cells[kColumns] = {Q(e.caption),
                                      Metres(e.water_level),
                                      formulas.join(QStringLiteral("\n")),
@@ -383,6 +398,11 @@ void ScourSummaryWindow::Refresh() {
       if (column == kVerdict && e.passes) {
         item->setForeground(*e.passes ? QColor(0, 120, 0) : QColor(200, 0, 0));
       }
+      if (!e.stale.empty()) {
+        // No verdict from depths the chain has since changed: the row says why.
+        item->setBackground(QColor(255, 236, 200));
+        item->setToolTip(QStringLiteral("需重新计算：") + Q(e.stale));
+      }
       table_->setItem(row, column, item);
     }
   }
@@ -395,8 +415,10 @@ void ScourSummaryWindow::Refresh() {
   }
   flags_->setText(flags.join(QStringLiteral("\n")));
   SectionInput section;
-  if (const auto* surveyed = qobject_cast<SectionWindow*>(manager_.Find(kSectionForm))) {
-    section = surveyed->Input();
+  try {
+    section = InputOf(project.section);
+  } catch (const SectionError&) {
+    // A half-typed section is not drawn; the summary stands without it.
   }
   drawing_->SetSummary(summary, section);
   filling_ = false;

@@ -32,10 +32,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "chain/quantities.h"
+#include "common/format_pattern.h"
 #include "section/section_json.h"
 #include "section/section_points.h"
+#include "shell/chain_view.h"
 #include "shell/form_window.h"
 #include "shell/message_box.h"
+#include "shell/project_session.h"
 #include "shell/text.h"
 #include "shell/window_manager.h"
 
@@ -43,18 +47,6 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view kTitle = "实测断面水位计算";
-
-// The fields' keys in the project file, in the order of SectionWindow::Fields.
-constexpr const char* kFieldKeys[] = {
-    "split_left",   "split_right",      "n_channel", "slope_channel",
-    "n_floodplain", "slope_floodplain", "qp"};
-
-// Shortest text that reads back as the same number, for filling fields from saved values.
-QString NumberText(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return QString::fromLatin1(buffer, result.ptr - buffer);
-}
 
 QString Fixed(double value, int decimals = 3) { return QString::number(value, 'f', decimals); }
 
@@ -106,25 +98,6 @@ QWidget* NoPlot(const char* name) {
   return label;
 }
 #endif
-
-SectionWindow::Texts TextsOf(const SectionInput& input) {
-  SectionWindow::Texts texts;
-  for (const SectionPoint& p : input.points) {
-    texts.rows.push_back({NumberText(p.station), NumberText(p.elevation)});
-  }
-  const std::optional<double> values[] = {
-      input.splits ? std::optional(input.splits->left) : std::nullopt,
-      input.splits ? std::optional(input.splits->right) : std::nullopt,
-      input.n_channel,
-      input.slope_channel,
-      input.n_floodplain,
-      input.slope_floodplain,
-      input.qp};
-  for (std::size_t i = 0; i < texts.fields.size(); ++i) {
-    if (values[i]) texts.fields[i] = NumberText(*values[i]);
-  }
-  return texts;
-}
 
 }  // namespace
 
@@ -332,36 +305,7 @@ void SectionWindow::DeleteRows() {
   Edited();
 }
 
-SectionInput SectionWindow::Input() const {
-  SectionInput input;
-  for (int row = 0; row < points_->rowCount(); ++row) {
-    QString cells[2];
-    for (int column = 0; column < 2; ++column) {
-      if (const QTableWidgetItem* item = points_->item(row, column)) {
-        cells[column] = item->text().trimmed();
-      }
-    }
-    if (cells[0].isEmpty() && cells[1].isEmpty()) continue;  // a row left blank
-    const std::optional<double> station = CellNumber(U(cells[0]));
-    const std::optional<double> elevation = CellNumber(U(cells[1]));
-    if (!station || !elevation) {
-      throw SectionError("第" + std::to_string(row + 1) + "行不是两个数（起点距,高程）");
-    }
-    input.points.push_back({*station, *elevation});
-  }
-  const std::optional<double> left = FieldNumber(split_left_, "左滩槽分界");
-  const std::optional<double> right = FieldNumber(split_right_, "右滩槽分界");
-  if (left.has_value() != right.has_value()) {
-    throw SectionError("滩槽分界须两个都填，或都空着（滩槽不可分）");
-  }
-  if (left) input.splits = SectionSplits{*left, *right};
-  input.n_channel = FieldNumber(n_channel_, "河槽糙率");
-  input.slope_channel = FieldNumber(slope_channel_, "河槽水面比降");
-  input.n_floodplain = FieldNumber(n_floodplain_, "河滩糙率");
-  input.slope_floodplain = FieldNumber(slope_floodplain_, "河滩水面比降");
-  input.qp = FieldNumber(qp_, "设计流量");
-  return input;
-}
+SectionInput SectionWindow::Input() const { return InputOf(Texts()); }
 
 void SectionWindow::SetInput(const SectionInput& input) { SetTexts(TextsOf(input)); }
 
@@ -370,7 +314,7 @@ std::array<QLineEdit*, 7> SectionWindow::Fields() const {
           n_floodplain_, slope_floodplain_, qp_};
 }
 
-void SectionWindow::SetTexts(const Texts& texts) {
+void SectionWindow::SetTexts(const SectionTexts& texts) {
   {
     const QSignalBlocker block(points_);
     points_->setRowCount(static_cast<int>(texts.rows.size()));
@@ -379,7 +323,7 @@ void SectionWindow::SetTexts(const Texts& texts) {
         points_->setItem(
             row, column,
             new QTableWidgetItem(
-                texts.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
+                Q(texts.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])));
       }
     }
   }
@@ -387,62 +331,24 @@ void SectionWindow::SetTexts(const Texts& texts) {
     // One notice to the project for the whole fill.
     const QSignalBlocker quiet(&manager_);
     const std::array<QLineEdit*, 7> fields = Fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setText(texts.fields[i]);
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setText(Q(texts.fields[i]));
   }
   Edited();
 }
 
-std::string SectionWindow::ProjectText() const {
-  Texts texts;
-  bool empty = true;
+SectionTexts SectionWindow::Texts() const {
+  SectionTexts texts;
+  texts.rows.resize(static_cast<std::size_t>(points_->rowCount()));
   for (int row = 0; row < points_->rowCount(); ++row) {
-    std::array<QString, 2>& cells = texts.rows.emplace_back();
     for (int column = 0; column < 2; ++column) {
       if (const QTableWidgetItem* item = points_->item(row, column)) {
-        cells[static_cast<std::size_t>(column)] = item->text();
+        texts.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
+            U(item->text());
       }
-      empty = empty && cells[static_cast<std::size_t>(column)].trimmed().isEmpty();
     }
   }
   const std::array<QLineEdit*, 7> fields = Fields();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    texts.fields[i] = fields[i]->text();
-    empty = empty && (fields[i] == qp_ || texts.fields[i].trimmed().isEmpty());
-  }
-  if (empty) return {};
-  try {
-    return SectionInputToJson(Input()).dump();
-  } catch (const SectionError&) {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const auto& [station, elevation] : texts.rows) rows.push_back({U(station), U(elevation)});
-    nlohmann::json typed = {{"points", std::move(rows)}};
-    for (std::size_t i = 0; i < texts.fields.size(); ++i) typed[kFieldKeys[i]] = U(texts.fields[i]);
-    return nlohmann::json{{"typed", std::move(typed)}}.dump();
-  }
-}
-
-SectionWindow::Texts SectionWindow::ReadProjectText(const std::string& text) {
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!json.is_object()) throw SectionError("断面数据已损坏：不是 JSON 对象");
-  if (!json.contains("typed")) {
-    return TextsOf(SectionInputFromJson(json));
-  }
-  const nlohmann::json& typed = json["typed"];
-  const auto text_of = [](const nlohmann::json& value) {
-    if (!value.is_string()) throw SectionError("断面数据已损坏：输入内容须为文字");
-    return Q(value.get<std::string>());
-  };
-  if (!typed.is_object() || !typed.contains("points") || !typed["points"].is_array()) {
-    throw SectionError("断面数据已损坏：缺少断面点");
-  }
-  Texts texts;
-  for (const nlohmann::json& row : typed["points"]) {
-    if (!row.is_array() || row.size() != 2) throw SectionError("断面数据已损坏：断面点须为两格");
-    texts.rows.push_back({text_of(row[0]), text_of(row[1])});
-  }
-  for (std::size_t i = 0; i < texts.fields.size(); ++i) {
-    if (typed.contains(kFieldKeys[i])) texts.fields[i] = text_of(typed[kFieldKeys[i]]);
-  }
+  for (std::size_t i = 0; i < fields.size(); ++i) texts.fields[i] = U(fields[i]->text());
   return texts;
 }
 
@@ -734,8 +640,22 @@ void SectionWindow::HandOver() {
     const std::optional<SectionFlowAt> at = Solved(flow, /*quiet=*/false);
     if (!at) return;
     const Form2HandOver h = HandOverToForm2(flow, *at, *input.qp);
+    auto* trial = qobject_cast<FormWindow*>(manager_.Instance("Form2"));
+    std::vector<chain::LinkChange> changes;
+    for (const auto& [control, text] : h.fields) {
+      const std::string before = U(trial->FieldText(control));
+      if (before != text) changes.push_back({"Form2", control, before, text});
+    }
     manager_.SelectOption("Form2", h.option);
     for (const auto& [control, text] : h.fields) manager_.SetField("Form2", control, Q(text));
+    // The level is the summary's design water level too, unless the engineer typed their own.
+    ChainState chain = manager_.project().chain();
+    if (!chain.overridden.contains(std::string(chain::kSummaryForm) + ".H")) {
+      chain.summary.water_level = FormatPattern(Real(at->level), "#####.###");
+      manager_.project().SetChain(chain);
+    }
+    ChainHandedOver(manager_, changes);
+    RefreshChain(manager_);
     manager_.Open("Form2");
   } catch (const SectionError& e) {
     ShowWarning(this, Q(kTitle), Q(e.what()));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "section/section_flow.h"
+#include "section/section_texts.h"
 
 class QChart;
 class QChartView;
@@ -44,19 +45,9 @@ class SectionWindow : public QWidget {
   /// Fills the window from an input.
   void SetInput(const SectionInput& input);
 
-  /// What the window holds as typed: the table's cells row by row, then the split stations,
-  /// roughness, slopes and Qp.
-  struct Texts {
-    std::vector<std::array<QString, 2>> rows;
-    std::array<QString, 7> fields;
-  };
-  /// The section for the project file as JSON text: the input when it reads, otherwise the texts
-  /// as typed, so that a half-typed row is kept. Empty when the window holds no section (no point,
-  /// no split, roughness or slope: a Qp alone comes from 设计水位估算).
-  std::string ProjectText() const;
-  /// The project file's section read back; a damaged one is a SectionError.
-  static Texts ReadProjectText(const std::string& text);
-  void SetTexts(const Texts& texts);
+  /// What the window holds as typed, a half-typed row included.
+  SectionTexts Texts() const;
+  void SetTexts(const SectionTexts& texts);
 
   /// Pastes a tab- or comma-separated block at the current cell, adding rows as needed.
   void Paste(const QString& block);

@@ -4,11 +4,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "chain/quantities.h"
+#include "chain/recalculate.h"
 #include "common/menu.h"
 #include "common/registry.h"
-#include "project/recalculate.h"
 #include "shell/chain_view.h"
 #include "shell/form_window.h"
 #include "shell/main_window.h"
@@ -37,7 +38,12 @@ bool IsCalculator(const QWidget* widget) {
 
 QWidget* WindowManager::Create(std::string_view form) {
   if (form == kSectionForm) {
-    QWidget* widget = new SectionWindow(*this);
+    auto* widget = new SectionWindow(*this);
+    if (project_ && !IsEmpty(project_->section())) {
+      // Filling the window from the project changes nothing the project keeps.
+      const QSignalBlocker quiet(this);
+      widget->SetTexts(project_->section());
+    }
     Adopt(form, widget);
     // The section belongs to the project like a calculator's state.
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -132,6 +138,11 @@ void WindowManager::NotePress(std::string_view form, std::string_view button,
     }
   }
   emit Changed();
+}
+
+bool WindowManager::Calculated(std::string_view form) const {
+  const auto it = pressed_.find(form);
+  return it != pressed_.end() && !it->second.empty();
 }
 
 std::map<std::string, WindowState, std::less<>> WindowManager::WindowStates() const {

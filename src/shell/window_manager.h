@@ -58,6 +58,9 @@ class WindowManager : public QObject {
   /// the report it wrote.
   void NotePress(std::string_view form, std::string_view button, const Effects& effects);
 
+  /// Whether the form has been calculated: it has a computation to press again.
+  bool Calculated(std::string_view form) const;
+
   /// What the calculator windows hold, the hidden ones included; untouched windows are absent.
   std::map<std::string, WindowState, std::less<>> WindowStates() const;
   /// Puts a state into a calculator window, creating it hidden when it does not exist; a shown

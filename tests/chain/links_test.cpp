@@ -45,7 +45,7 @@ TEST(ChainLinksTest, ScourRunsOnTheTrialsValuesAndFollowsTheRainstorm) {
     EXPECT_EQ(Text(project, form, form == std::string("form3") ? "Text25" : "Text1"), "378.474");
   }
   EXPECT_NE(Text(project, "form3", "Text19"), Text(before, "form3", "Text19"));
-  EXPECT_TRUE(ReadChainState(project).stale.empty());
+  EXPECT_TRUE(project.chain.stale.empty());
   // Pressing everything by hand gives the same project.
   EXPECT_EQ(project, Bridge("92"));
 }
@@ -62,14 +62,14 @@ TEST(ChainLinksTest, OverrideSurvivesRecalculationAndRelinkRestores) {
 
   Relink(project, "form3", "Text25");
   EXPECT_EQ(Text(project, "form3", "Text25"), "378.474");
-  EXPECT_TRUE(ReadChainState(project).stale.contains("form3"));  // 需重新计算
+  EXPECT_TRUE(project.chain.stale.contains("form3"));  // 需重新计算
   const LinkStatus status = StatusOf(project, "form3", "Text25");
   EXPECT_EQ(status.kind, LinkStatus::kLinked);
   EXPECT_EQ(SourceTooltip(*status.source), "来自：设计水位估算 设计流量Qp");
   // The state survives the file.
   const ProjectRead read = ParseProject(WriteProject(project));
   ASSERT_TRUE(read.project) << read.error;
-  EXPECT_EQ(ReadChainState(*read.project), ReadChainState(project));
+  EXPECT_EQ(read.project->chain, project.chain);
 }
 
 // A source that has not produced its value leaves the input as the engineer has it: a rejected
@@ -77,7 +77,7 @@ TEST(ChainLinksTest, OverrideSurvivesRecalculationAndRelinkRestores) {
 TEST(ChainLinksTest, NoValueWhileTheSourceIsNotCurrent) {
   Project project = Bridge("89");
   PressInto(project, "Form5", "Command1", {{"Text1", "92"}});
-  EXPECT_TRUE(ReadChainState(project).stale.contains("Form2"));
+  EXPECT_TRUE(project.chain.stale.contains("Form2"));
   EXPECT_EQ(Text(project, "form3", "Text25"), "366.74");
   PressInto(project, "Form2", "Command1", {{"Text1", "40"}});  // too small: rejected
   EXPECT_FALSE(project.windows.at("Form2").form.trial_succeeded);

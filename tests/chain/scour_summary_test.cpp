@@ -23,7 +23,7 @@ Project HandProject(const std::string& foundation, bool special) {
   ChainState state;
   state.summary = {.water_level = "100", .special_bridge = special, .foundations = {}};
   if (!foundation.empty()) state.summary.foundations["form3"] = foundation;
-  WriteChainState(project, state);
+  project.chain = state;
   return project;
 }
 
@@ -72,9 +72,7 @@ TEST(SummaryTest, ScourLineMovesWithTheRainstorm) {
       project, "Form2", "Command1",
       {{"Option1", ""}, {"Text1", "80"}, {"Text2", "54"}, {"Text3", "52"}, {"Text11", "2.2"}});
   PressInto(project, "form3", "Command1");
-  ChainState state = ReadChainState(project);
-  state.summary.water_level = "100";
-  WriteChainState(project, state);
+  project.chain.summary.water_level = "100";
   const double before = *SummarizeScour(project).elements.at(0).scour_line;
   project.windows.at("Form5").form.fields["Text1"] = "92";
   RecalculateProject(project);

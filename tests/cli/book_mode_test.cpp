@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "book/chapter.h"
+#include "chain/recalculate.h"
 #include "cli/runner.h"
 #include "common/press.h"
 #include "common/registry.h"
 #include "project/project.h"
-#include "project/recalculate.h"
 #include "render/book_files.h"
 
 namespace velmora {

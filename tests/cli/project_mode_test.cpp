@@ -9,9 +9,9 @@
 #include <random>
 #include <sstream>
 
+#include "chain/recalculate.h"
 #include "cli/press_json.h"
 #include "cli/runner.h"
-#include "project/recalculate.h"
 
 namespace velmora {
 namespace {

@@ -56,7 +56,7 @@ TEST(ProjectFileTest, VersionOneFileStaysReadable) {
   // The file was written before links: its channel pier ran with the example's design discharge.
   chain::Override(expected, "form3", "Text25");
   PressInto(expected, "form3", "Command1", {{"Text25", "1733"}});
-  expected.tools.erase(std::string(chain::kToolName));
+  expected.chain = {};
   EXPECT_EQ(*read.project, expected);
 }
 

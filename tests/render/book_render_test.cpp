@@ -12,14 +12,14 @@
 #include <sstream>
 
 #include "chain/links.h"
+#include "chain/recalculate.h"
 #include "chain/scour_summary.h"
 #include "common/format_pattern.h"
 #include "common/registry.h"
-#include "project/recalculate.h"
+#include "compose/press_chapter.h"
+#include "compose/project_book.h"
 #include "render/book_file.h"
 #include "render/book_files.h"
-#include "render/press_chapter.h"
-#include "render/project_book.h"
 
 namespace velmora::render {
 namespace {
@@ -205,18 +205,18 @@ TEST_F(BookFileTest, ProjectBookHasItsCoverChaptersInOrderAndOneSignatureBlock) 
   FormState form31 = DefaultState(*FindWindow("Form31"));
   form31.fields = {{"Text1", "120"}, {"Text2", "850"}, {"Text3", "100"}, {"Text4", "0.6"}};
   const std::vector<book::Document> chapters{
-      render::PressChapter(*FindWindow("Form31"), "Command1", form31),
-      render::PressChapter(*FindWindow("form3"), "Command1", DefaultState(*FindWindow("form3")))};
-  const ProjectInfo info{.project_name = "清水河大桥工程",
-                         .bridge_name = "清水河大桥",
-                         .route = "G320 K12+300",
-                         .design_unit = "某某设计院",
-                         .date = "2026年12月10日",
-                         .calculated_by = "张三",
-                         .checked_by = "李四",
-                         .approved_by = "王五"};
+      book::PressChapter(*FindWindow("Form31"), "Command1", form31),
+      book::PressChapter(*FindWindow("form3"), "Command1", DefaultState(*FindWindow("form3")))};
+  const book::CoverInfo info{.project_name = "清水河大桥工程",
+                             .bridge_name = "清水河大桥",
+                             .route = "G320 K12+300",
+                             .design_unit = "某某设计院",
+                             .date = "2026年12月10日",
+                             .calculated_by = "张三",
+                             .checked_by = "李四",
+                             .approved_by = "王五"};
   const fs::path pdf = Path("工程.pdf");
-  ASSERT_EQ(WriteBook(AssembleProjectBook(info, chapters), pdf), std::nullopt);
+  ASSERT_EQ(WriteBook(book::AssembleProjectBook(info, chapters), pdf), std::nullopt);
 
   const std::string cover = PageText(pdf, 1);
   for (const char* expected :
@@ -236,17 +236,15 @@ TEST_F(BookFileTest, ProjectBookHasItsCoverChaptersInOrderAndOneSignatureBlock) 
 // with the scour line and the embedment verdict the summary computed.
 TEST_F(BookFileTest, ProjectBookNotesTheChainsFlagsAndClosesWithTheScourSummary) {
   Project project;
-  EXPECT_EQ(ProjectBook(project), std::nullopt);  // nothing calculated
+  EXPECT_EQ(book::ProjectBook(project), std::nullopt);  // nothing calculated
   project.info = {.name = "清水河大桥工程", .bridge = "清水河大桥", .date = "2026年12月10日"};
   WindowState pier{.form = DefaultState(*FindWindow("form3")), .pressed = "Command1"};
   pier.form.fields["Text3"] = "0.04";  // d in mm, below any sand
   project.windows["form3"] = pier;
-  chain::ChainState chain;
-  chain.summary.water_level = "100";
-  chain.summary.foundations["form3"] = "80";
-  chain::WriteChainState(project, chain);
+  project.chain.summary.water_level = "100";
+  project.chain.summary.foundations["form3"] = "80";
 
-  const std::optional<book::Document> book = ProjectBook(project);
+  const std::optional<book::Document> book = book::ProjectBook(project);
   ASSERT_TRUE(book.has_value());
   Project recalculated = project;
   RecalculateProject(recalculated);

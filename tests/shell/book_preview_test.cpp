@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "common/registry.h"
+#include "compose/book_texts.h"
 #include "render/book_files.h"
-#include "render/book_texts.h"
 #include "shell/book_preview.h"
 #include "shell/fonts.h"
 #include "shell/form_window.h"

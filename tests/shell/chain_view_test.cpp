@@ -105,7 +105,8 @@ class ChainViewTest : public QObject {
     row("same trial again", "Form2", "");
     // Only Bc and the mean depth move: the floodplain pier and the opening keep their inputs.
     row("wider channel", "Form2:Text3=56", "form3");
-    row("new rainstorm", "Form5:Text1=92", "Form2");
+    // Downstream of a window to be calculated again, nothing is current either.
+    row("new rainstorm", "Form5:Text1=92", "Form2 form3 Form19 Form45");
     row("trial on the new rainstorm", "Form5:Text1=92 Form2", "form3 Form19 Form45");
     row("coarser bed", "form3:Text3=30", "Form45");
     row("abutment alone", "Form29:Text1=25", "");
@@ -125,7 +126,7 @@ class ChainViewTest : public QObject {
   // 全部重新计算 presses every marked window: no mark is left.
   void recalculateAllClearsTheMarks() {
     Press(*manager_, answerer_, QStringLiteral("Form5:Text1=92"));
-    QCOMPARE(StaleWindows(*manager_), QStringList{QStringLiteral("Form2")});
+    QCOMPARE(StaleWindows(*manager_), Words("Form2 form3 Form19 Form45"));
     answerer_.Expect(QStringLiteral("全部重新计算"), QString());
     manager_->project().RecalculateAll();
     VELMORA_CHECK_BOXES(answerer_);

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/project_book.h"
+#include "compose/project_book.h"
 
-#include <QDate>
 #include <algorithm>
+#include <ctime>
 #include <variant>
 
 #include "chain/plausibility.h"
+#include "chain/recalculate.h"
 #include "common/format_pattern.h"
-#include "project/recalculate.h"
-#include "render/book_texts.h"
-#include "render/press_chapter.h"
+#include "compose/book_texts.h"
+#include "compose/press_chapter.h"
 
-namespace velmora::render {
+namespace velmora::book {
 
-book::Document AssembleProjectBook(const ProjectInfo& info,
+book::Document AssembleProjectBook(const CoverInfo& info,
                                    const std::vector<book::Document>& chapters) {
   book::Document document;
   const std::string& subject = info.bridge_name.empty() ? info.project_name : info.bridge_name;
@@ -32,6 +32,12 @@ book::Document AssembleProjectBook(const ProjectInfo& info,
   line(book_texts::kRoute, info.route);
   line(book_texts::kDesignUnit, info.design_unit);
   line(book_texts::kDate, info.date);
+  if (!info.stale.empty()) {
+    blocks.push_back(book::Heading{2, std::string(book_texts::kNotes)});
+    blocks.push_back(book::Note{{book::Run{std::string(book_texts::kStaleCover)}}});
+    for (const std::string& chapter : info.stale)
+      blocks.push_back(book::Note{{book::Run{chapter}}});
+  }
   blocks.push_back(book::PageBreak{});
 
   int number = 0;
@@ -84,6 +90,31 @@ void AddNotes(book::Document& chapter, const std::vector<std::string>& notes) {
   chapter.blocks.insert(end, added.begin(), added.end());
 }
 
+// The 注意 at the top of a chapter whose window is 需重新计算: right under its title.
+void AddStaleNote(book::Document& chapter, const std::string& reason) {
+  auto title = std::find_if(chapter.blocks.begin(), chapter.blocks.end(), [](const book::Block& b) {
+    const auto* heading = std::get_if<book::Heading>(&b);
+    return heading != nullptr && heading->level <= 1;
+  });
+  if (title != chapter.blocks.end()) ++title;
+  const std::vector<book::Block> added{
+      book::Heading{2, std::string(book_texts::kNotes)},
+      book::Note{Plain(std::string(book_texts::kStaleChapter) + reason + "。")}};
+  chapter.blocks.insert(title, added.begin(), added.end());
+}
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
+  localtime_r(&now, &local);
+#endif
+  return std::to_string(local.tm_year + 1900) + "年" + std::to_string(local.tm_mon + 1) + "月" +
+         std::to_string(local.tm_mday) + "日";
+}
+
 }  // namespace
 
 book::Document ScourSummaryChapter(const chain::ScourSummary& summary) {
@@ -125,6 +156,11 @@ book::Document ScourSummaryChapter(const chain::ScourSummary& summary) {
                           Plain(Metres(e.required)), Plain(verdict)});
   }
   blocks.push_back(std::move(lines));
+  for (const chain::ScourElement& e : summary.elements) {
+    if (!e.stale.empty()) {
+      blocks.push_back(book::Note{Plain(e.caption + "未给出最低冲刷线和结论：" + e.stale + "。")});
+    }
+  }
   return chapter;
 }
 
@@ -139,8 +175,17 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
   if (presses.empty()) return std::nullopt;
   const std::vector<chain::Flag> flags = chain::ProjectFlags(recalculated);
   std::vector<book::Document> chapters;
+  std::vector<std::string> stale;
   for (const ProjectPress& press : presses) {
-    book::Document chapter = PressChapter(*press.window, press.button, press.before, press.effects);
+    // A stale window's chapter shows what it holds: its press on its own, unchanged inputs.
+    const Effects effects = press.stale.empty()
+                                ? press.effects
+                                : PressButton(*press.window, press.button, press.before);
+    book::Document chapter = PressChapter(*press.window, press.button, press.before, effects);
+    if (!press.stale.empty()) {
+      AddStaleNote(chapter, press.stale);
+      stale.push_back(std::string(press.window->caption) + "：" + press.stale);
+    }
     std::vector<std::string> notes;
     for (const chain::Flag& flag : flags) {
       if (flag.form == press.window->form) notes.push_back(flag.text);
@@ -151,19 +196,17 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
   const chain::ScourSummary summary = chain::SummarizeScour(recalculated);
   if (!summary.elements.empty()) chapters.push_back(ScourSummaryChapter(summary));
 
-  const velmora::ProjectInfo& given = recalculated.info;
-  const ProjectInfo info{
-      .project_name = given.name,
-      .bridge_name = given.bridge,
-      .route = given.route,
-      .design_unit = given.designer,
-      .date = !given.date.empty()
-                  ? given.date
-                  : QDate::currentDate().toString(QStringLiteral("yyyy年M月d日")).toStdString(),
-      .calculated_by = given.calculated_by,
-      .checked_by = given.checked_by,
-      .approved_by = given.approved_by};
+  const ProjectInfo& given = recalculated.info;
+  const CoverInfo info{.project_name = given.name,
+                       .bridge_name = given.bridge,
+                       .route = given.route,
+                       .design_unit = given.designer,
+                       .date = !given.date.empty() ? given.date : Today(),
+                       .calculated_by = given.calculated_by,
+                       .checked_by = given.checked_by,
+                       .approved_by = given.approved_by,
+                       .stale = std::move(stale)};
   return AssembleProjectBook(info, chapters);
 }
 
-}  // namespace velmora::render
+}  // namespace velmora::book

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "book/document.h"
+#include "chain/recalculate.h"
 #include "chain/scour_summary.h"
 #include "project/project.h"
-#include "project/recalculate.h"
 
-namespace velmora::render {
+namespace velmora::book {
 
 /// What the cover and the signatures say about the project.
-struct ProjectInfo {
+struct CoverInfo {
   std::string project_name;  // 工程名称, also the page header
   std::string bridge_name;   // 桥名
   std::string route;         // 路线及桩号
@@ -24,20 +24,23 @@ struct ProjectInfo {
   std::string calculated_by;
   std::string checked_by;
   std::string approved_by;
+  /// Chapters whose results are not current, each as "<chapter>：<reason>", put on the cover.
+  std::vector<std::string> stale;
 };
 
 /// The whole book from the chapters in the order given (the chain's order; the design water
 /// level's chapter carries its report). Each chapter starts on a new page, its level-1 heading
 /// numbered; the chapters' own signature lines give way to one block for 计算 / 复核 / 审核 at
 /// the end.
-book::Document AssembleProjectBook(const ProjectInfo& info,
+book::Document AssembleProjectBook(const CoverInfo& info,
                                    const std::vector<book::Document>& chapters);
 
 /// The book of a project as it stands: its chain pressed again in order on a copy (as
 /// 全部重新计算 and `velmora-calc --project` do), a chapter for each press with the chain's
 /// doubtful values as 注意 lines in their window's chapter, and the scour summary as the closing
-/// chapter when piers or abutments were calculated. An empty date is today's. Nullopt when no
-/// window of the project has been calculated.
+/// chapter when piers or abutments were calculated. A window the recalculation left 需重新计算
+/// keeps its chapter, from the values it holds, with a 注意 at its top and on the cover. An
+/// empty date is today's. Nullopt when no window of the project has been calculated.
 std::optional<book::Document> ProjectBook(const Project& project);
 /// The same from a project already recalculated in place and the presses that did it, for a
 /// caller that needs the recalculation itself too.
@@ -47,4 +50,4 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
 /// The closing chapter: the scour summary's rows as the 冲刷汇总 window shows them.
 book::Document ScourSummaryChapter(const chain::ScourSummary& summary);
 
-}  // namespace velmora::render
+}  // namespace velmora::book

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/press_chapter.h"
+#include "compose/press_chapter.h"
 
 #include <variant>
 
 #include "book/chapter.h"
-#include "render/book_texts.h"
+#include "compose/book_texts.h"
 
-namespace velmora::render {
+namespace velmora::book {
 namespace {
 
 using book::Runs;
@@ -94,7 +94,7 @@ book::Document PressChapter(const Window& window, std::string_view button, const
   // One table per frame of results, under the frame's caption where the window has several
   // (the same quantity by two formulas).
   std::vector<std::pair<std::string_view, book::Table>> groups;
-  for (const Block& block : window.blocks) {
+  for (const velmora::Block& block : window.blocks) {
     book::Table results{.header = {Plain(book_texts::kItem), Plain(book_texts::kResult)},
                         .widths = {3, 1}};
     for (const Item& item : block.items) {
@@ -137,4 +137,4 @@ book::Document PressChapter(const Window& window, std::string_view button, const
   return chapter;
 }
 
-}  // namespace velmora::render
+}  // namespace velmora::book

@@ -6,15 +6,15 @@
 #include <map>
 #include <string>
 
+#include "chain/recalculate.h"
 #include "common/registry.h"
-#include "project/recalculate.h"
 
 namespace velmora {
 
 inline void PressInto(Project& project, std::string_view form, std::string_view button,
                       const std::map<std::string, std::string>& inputs = {}) {
   const Window& window = *FindWindow(form);
-  WindowState state = StateIn(project, window);
+  WindowState state = chain::StateIn(project, window);
   for (const auto& [control, text] : inputs) {
     if (FindOption(window, control) != nullptr) {
       state.form.selected_option = control;

@@ -7,7 +7,7 @@
 #include "book/document.h"
 #include "common/press.h"
 
-namespace velmora::render {
+namespace velmora::book {
 
 /// The chapter of pressing `button` of `window` in the state `before`, with lines to sign on: the
 /// calculator's own chapter (basis, inputs, steps, results, notes) where it has one; otherwise
@@ -22,4 +22,4 @@ book::Document PressChapter(const Window& window, std::string_view button, const
 /// The buttons of a window that compute something (their action is a handler).
 std::vector<const Button*> CalculatingButtons(const Window& window);
 
-}  // namespace velmora::render
+}  // namespace velmora::book

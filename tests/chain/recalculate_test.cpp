@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "project/recalculate.h"
+#include "chain/recalculate.h"
 
 #include <gtest/gtest.h>
 

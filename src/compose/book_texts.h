@@ -41,6 +41,10 @@ inline constexpr std::string_view kCalculatedBy = "计算";
 inline constexpr std::string_view kCheckedBy = "复核";
 inline constexpr std::string_view kApprovedBy = "审核";
 inline constexpr std::string_view kNotes = "注意";
+inline constexpr std::string_view kStaleCover =
+    "以下各章的结果不是按当前输入计算的，须重新计算后方可采用：";
+inline constexpr std::string_view kStaleChapter =
+    "本章结果不是按当前输入计算的，须重新计算后方可采用：";
 inline constexpr std::string_view kScourSummary = "冲刷汇总及最低冲刷线高程";
 
 }  // namespace velmora::book_texts

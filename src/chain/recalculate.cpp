@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chain/recalculate.h"
+
+#include "chain/dependencies.h"
+#include "chain/links.h"
+#include "common/format_pattern.h"
+#include "common/menu.h"
+#include "common/registry.h"
+#include "common/value_of_text.h"
+#include "section/section_texts.h"
+
+namespace velmora {
+
+namespace {
+
+// The design water level window; its trial is what the section's hand-over feeds.
+constexpr std::string_view kTrialForm = "Form2";
+
+bool Calculated(const Project& project, std::string_view form) {
+  const auto it = project.windows.find(form);
+  return it != project.windows.end() && !it->second.pressed.empty();
+}
+
+// The design discharge the section is solved for: the trial window's, else the section's own.
+std::optional<double> DesignDischarge(const Project& project) {
+  if (const auto it = project.windows.find(kTrialForm); it != project.windows.end()) {
+    const auto text = it->second.form.fields.find("Text13");
+    if (text != it->second.form.fields.end() && IsPlainNumber(text->second) &&
+        ValueOfText(text->second) > 0) {
+      return ValueOfText(text->second);
+    }
+  }
+  const std::string& own = project.section.fields[kSectionQp];
+  if (IsPlainNumber(own) && ValueOfText(own) > 0) return ValueOfText(own);
+  return std::nullopt;
+}
+
+// Solves the section's level and hands it over: into the trial window when that has been
+// calculated, and into the summary's design water level unless the engineer typed their own.
+SectionSolve SolveSection(Project& project) {
+  SectionSolve solve;
+  const std::optional<double> qp = DesignDischarge(project);
+  if (!qp) {
+    solve.error = "没有设计流量";
+    return solve;
+  }
+  solve.qp = *qp;
+  try {
+    const SectionFlow flow(InputOf(project.section));
+    solve.at = flow.Solve(*qp);
+    if (Calculated(project, kTrialForm)) {
+      const Form2HandOver h = HandOverToForm2(flow, *solve.at, *qp);
+      WindowState& trial = project.windows.at(std::string(kTrialForm));
+      std::vector<chain::LinkChange> changes;
+      for (const auto& [control, text] : h.fields) {
+        std::string& current = trial.form.fields[control];
+        if (current != text) changes.push_back({std::string(kTrialForm), control, current, text});
+        current = text;
+      }
+      if (trial.form.selected_option != h.option) {
+        trial.form.selected_option = h.option;
+        changes.push_back({std::string(kTrialForm), h.option, "", "1"});
+      }
+      if (!changes.empty()) {
+        chain::MarkStale(project, kTrialForm, chain::ChangedReason(kTrialForm, changes));
+      }
+      solve.handed_over = true;
+    }
+  } catch (const SectionError& e) {
+    solve.at.reset();
+    solve.error = e.what();
+    return solve;
+  }
+  const std::string key = std::string(chain::kSummaryForm) + ".H";
+  if (!project.chain.overridden.contains(key)) {
+    std::string level = FormatPattern(Real(solve.at->level), "#####.###");
+    if (level != project.chain.summary.water_level) {
+      project.chain.summary.water_level = std::move(level);
+      chain::ApplyLinksFrom(project, chain::kSummaryForm);
+    }
+  }
+  return solve;
+}
+
+}  // namespace
+
+bool IsComputation(const Window& window, std::string_view button, const Effects& effects) {
+  const Button* found = FindButton(window, button);
+  if (found == nullptr || !std::holds_alternative<Handler>(found->action)) return false;
+  for (const Effect& e : effects) {
+    if (std::holds_alternative<effect::SetField>(e) ||
+        std::holds_alternative<effect::SetOtherField>(e) ||
+        std::holds_alternative<effect::SetTrialSucceeded>(e) ||
+        std::holds_alternative<effect::WriteReport>(e) ||
+        std::holds_alternative<effect::Fault>(e)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string FailureOf(const Effects& effects) {
+  if (const effect::Fault* fault = FaultOf(effects)) return fault->text;
+  bool rejected = false;
+  std::string message;
+  for (const Effect& e : effects) {
+    if (const auto* trial = std::get_if<effect::SetTrialSucceeded>(&e)) rejected = !trial->value;
+    if (const auto* box = std::get_if<effect::Message>(&e)) message = box->text;
+  }
+  if (!rejected) return {};
+  return message.empty() ? std::string("试算未通过") : message;
+}
+
+void ApplyPress(Project& project, const Window& window, std::string_view button,
+                const Effects& effects) {
+  WindowState state = chain::StateIn(project, window);
+  state.form = ApplyEffects(std::move(state.form), effects);
+  const bool computed = IsComputation(window, button, effects);
+  if (computed) state.pressed = std::string(button);
+  for (const Effect& e : effects) {
+    if (const auto* report = std::get_if<effect::WriteReport>(&e)) state.report = report->lines;
+  }
+  project.windows[std::string(window.form)] = std::move(state);
+
+  std::vector<chain::LinkChange> handed_over;
+  for (const Effect& e : effects) {
+    const auto* other = std::get_if<effect::SetOtherField>(&e);
+    if (other == nullptr) continue;
+    const Window* target = FindWindow(other->form);
+    if (target == nullptr) continue;
+    WindowState target_state = chain::StateIn(project, *target);
+    std::string& text = target_state.form.fields[other->control];
+    if (text != other->text) {
+      handed_over.push_back({other->form, other->control, text, other->text});
+      text = other->text;
+    }
+    project.windows[other->form] = std::move(target_state);
+  }
+  if (computed) AfterCalculation(project, window, effects, handed_over);
+}
+
+std::vector<chain::LinkChange> AfterCalculation(Project& project, const Window& window,
+                                                const Effects& effects,
+                                                const std::vector<chain::LinkChange>& handed_over) {
+  std::vector<chain::LinkChange> moved = chain::AfterPress(project, window, handed_over);
+  if (std::string failure = FailureOf(effects); !failure.empty()) {
+    project.chain.failed[std::string(window.form)] = std::move(failure);
+  }
+  return moved;
+}
+
+Recalculation Recalculate(Project& project) {
+  Recalculation result;
+  // Inputs whose sources changed without a press (the summary's H, a source typed over) follow
+  // first; every window is pressed after.
+  chain::ApplyLinks(project);
+  // Steps that failed in this recalculation, each with the reason its dependents are given.
+  std::map<std::string, std::string, std::less<>> blocked;
+  const auto blocking = [&blocked](std::string_view form) -> const std::string* {
+    for (const auto& [failed, reason] : blocked) {
+      if (chain::DependsOn(form, failed)) return &reason;
+    }
+    return nullptr;
+  };
+  for (std::string_view step : chain::ChainOrder()) {
+    if (step == kSectionForm) {
+      if (IsEmpty(project.section)) continue;
+      result.section = SolveSection(project);
+      if (!result.section->at) {
+        blocked[std::string(step)] = std::string(chain::StepCaption(step)) + "未求得设计水位（" +
+                                     result.section->error + "）";
+      }
+      continue;
+    }
+    const Window* window = FindWindow(step);
+    if (window == nullptr) continue;
+    const auto it = project.windows.find(window->form);
+    if (it == project.windows.end() || it->second.pressed.empty()) continue;
+    if (const std::string* reason = blocking(step)) {
+      // Not pressed from values an upstream step could not renew.
+      project.chain.stale[std::string(step)] = *reason;
+      blocked.try_emplace(std::string(step), *reason);
+      result.presses.push_back({.window = window,
+                                .button = it->second.pressed,
+                                .before = it->second.form,
+                                .stale = *reason});
+      continue;
+    }
+    const std::string changed = [&] {
+      const auto stale = project.chain.stale.find(step);
+      return stale == project.chain.stale.end() ? std::string() : stale->second;
+    }();
+    ProjectPress press{.window = window, .button = it->second.pressed, .before = it->second.form};
+    press.effects = PressButton(*window, press.button, press.before);
+    ApplyPress(project, *window, press.button, press.effects);
+    if (!FailureOf(press.effects).empty()) {
+      const bool fault = FaultOf(press.effects) != nullptr;
+      // What moved before the step failed, when the chain knows it ("设计流量已改变").
+      const bool own_reason = !changed.empty() && changed.ends_with("已改变");
+      blocked[std::string(step)] = (own_reason ? changed + "，" : std::string()) +
+                                   std::string(chain::StepCaption(step)) +
+                                   (fault ? "计算出错" : "未通过");
+    }
+    result.presses.push_back(std::move(press));
+  }
+  return result;
+}
+
+std::vector<ProjectPress> RecalculateProject(Project& project) {
+  return Recalculate(project).presses;
+}
+
+}  // namespace velmora

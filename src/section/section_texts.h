@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The surveyed section as the engineer typed it, kept whole in the project (a half-typed row
+// included), and read as numbers only when it is used.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "section/section_flow.h"
+
+namespace velmora {
+
+/// The points table's cells row by row, then the fields: the split stations, the channel's and
+/// floodplain's roughness and slope, and Qp.
+struct SectionTexts {
+  std::vector<std::array<std::string, 2>> rows;
+  std::array<std::string, 7> fields;
+  bool operator==(const SectionTexts&) const = default;
+};
+
+/// The fields' keys in the project file, in the order of `SectionTexts::fields`.
+inline constexpr std::array<const char*, 7> kSectionFieldKeys = {
+    "split_left",   "split_right",      "n_channel", "slope_channel",
+    "n_floodplain", "slope_floodplain", "qp"};
+inline constexpr std::size_t kSectionQp = 6;
+
+/// No point, no split, roughness or slope: nothing to keep (a Qp alone comes from elsewhere).
+bool IsEmpty(const SectionTexts& texts);
+
+/// The input the texts give: blank rows skipped, empty fields nothing. Throws SectionError
+/// naming the row or field that is not a number, or splits given by halves.
+SectionInput InputOf(const SectionTexts& texts);
+/// The texts of an input, each number the shortest text that reads back the same.
+SectionTexts TextsOf(const SectionInput& input);
+
+/// The texts for the project file as JSON text: the input when it reads, otherwise the texts as
+/// typed ({"typed": …}). Empty for an empty section.
+std::string SectionFileText(const SectionTexts& texts);
+/// The project file's section read back; a damaged one is a SectionError.
+SectionTexts SectionFromFileText(std::string_view text);
+
+}  // namespace velmora
