@@ -97,8 +97,8 @@ TEST_P(FailedStepTest, DependentsStayStaleWithTheReason) {
     EXPECT_EQ(press.stale, c.reason);
     EXPECT_TRUE(press.effects.empty());
     EXPECT_EQ(project.chain.stale.at(std::string(press.window->form)), c.reason);
-    EXPECT_EQ(project.windows.at(std::string(press.window->form)).form,
-              before.windows.at(std::string(press.window->form)).form);
+    EXPECT_EQ(project.windows.at(std::string(press.window->form)),
+              before.windows.at(std::string(press.window->form)));
   }
   EXPECT_EQ(stale, c.stale);
   EXPECT_EQ(presses.size(), 4U);
@@ -110,10 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
     Chain, FailedStepTest,
     ::testing::Values(
         // 40 km² gives a discharge the assumed depth cannot carry at -5 %: rejected.
-        FailedStepCase{"RejectedTrial", "Form5", "Text1", "40", {"form3", "form1"},
+        FailedStepCase{"RejectedTrial",
+                       "Form5",
+                       "Text1",
+                       "40",
+                       {"form3", "form1"},
                        "设计流量已改变，设计水位估算未通过"},
         // A zero slope divides by zero in the rainstorm window.
-        FailedStepCase{"FaultUpstream", "Form5", "Text6", "", {"Form2", "form3", "form1"},
+        FailedStepCase{"FaultUpstream",
+                       "Form5",
+                       "Text6",
+                       "",
+                       {"Form2", "form3", "form1"},
                        "利用暴雨资料推算设计洪水流量(小流域)计算出错"}),
     [](const auto& info) { return info.param.name; });
 
@@ -126,7 +134,7 @@ TEST(RecalculateTest, SurveyedSectionFeedsTheTrialAndTheSummary) {
     project.section = TextsOf(RiverSection(true));
     if (typed_over) {
       project.chain.overridden.insert("ScourSummary.H");
-      project.chain.summary.water_level = "99";
+      project.chain.summary.water_level = "99.5";
     }
     PressInto(project, "Form29", "Command1");
     const Recalculation r = Recalculate(project);
@@ -138,7 +146,7 @@ TEST(RecalculateTest, SurveyedSectionFeedsTheTrialAndTheSummary) {
     EXPECT_EQ(trial.form.selected_option, "Option2");
     EXPECT_TRUE(project.chain.stale.empty());
     const std::string level =
-        typed_over ? "99" : FormatPattern(Real(r.section->at->level), "#####.###");
+        typed_over ? "99.5" : FormatPattern(Real(r.section->at->level), "#####.###");
     EXPECT_EQ(project.chain.summary.water_level, level);
     EXPECT_EQ(project.windows.at("Form29").form.fields.at("Text11"), level);
   }

@@ -58,6 +58,29 @@ INSTANTIATE_TEST_SUITE_P(
                     SummaryCase{"SpecialBridgeAsksMore", "94.42", true, 2.18, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Depths of a window to be calculated again give no scour line and no verdict, and say why; so
+// do those downstream of a trial that failed.
+TEST(SummaryTest, StaleElementsGiveNoVerdict) {
+  for (const bool failed_upstream : {false, true}) {
+    Project project = ChainProject("89", "229");
+    project.chain.summary = {.water_level = "100", .foundations = {{"form3", "80"}}};
+    if (failed_upstream) {
+      project.chain.failed["Form2"] = "水深太小，需增大水深！";
+    } else {
+      project.chain.stale["form3"] = "设计流量已改变，设计水位估算未通过";
+    }
+    const ScourSummary summary = SummarizeScour(project);
+    const ScourElement& pier = summary.elements.at(0);
+    EXPECT_EQ(pier.key, "form3");
+    EXPECT_EQ(pier.stale,
+              failed_upstream ? "设计水位估算未通过" : "设计流量已改变，设计水位估算未通过");
+    EXPECT_FALSE(pier.scour_line || pier.passes || pier.embedment);
+    const std::string json = SummaryJson(summary);
+    EXPECT_NE(json.find("\"scour_line\":null,\"foundation\":80.0"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"stale\":\"" + pier.stale + "\""), std::string::npos) << json;
+  }
+}
+
 TEST(EmbedmentSafetyTest, TableColumnsAndEnds) {
   EXPECT_DOUBLE_EQ(EmbedmentSafety(10.0, false), 2.5);
   EXPECT_DOUBLE_EQ(EmbedmentSafety(12.5, true), 3.25);

@@ -12,6 +12,8 @@
 #include "chain/recalculate.h"
 #include "cli/press_json.h"
 #include "cli/runner.h"
+#include "compose/project_book.h"
+#include "project_chain.h"
 
 namespace velmora {
 namespace {
@@ -61,6 +63,51 @@ TEST_F(ProjectModeTest, PrintsEveryPressAndSavesTheResult) {
   EXPECT_EQ(run.out, expected);
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4);
   EXPECT_EQ(*ReadProjectFile(saved).project, project);
+}
+
+// A trial that fails after its discharge changed: the windows depending on it are printed as
+// stale, not as presses; the summary gives them no scour line or verdict, and the book says so
+// on its cover and at the top of their chapters. A stale chain is a result: exit 0.
+TEST_F(ProjectModeTest, StaleChainIsAResult) {
+  Project project = ChainProject("89", "229");
+  project.chain.summary = {.water_level = "100", .foundations = {{"form3", "80"}}};
+  project.windows.at("Form5").form.fields["Text1"] = "40";
+  const std::string file = (dir_ / "stale.velmora").string();
+  ASSERT_EQ(SaveProjectFile(file, project), std::nullopt);
+
+  const std::string reason = "设计流量已改变，设计水位估算未通过";
+  const ProjectRun run = CallProject({"--project", file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string stale_lines = R"({"form":"form3","button":"Command1","stale":")" + reason +
+                                  "\"}\n" + R"({"form":"form1","button":"Command1","stale":")" +
+                                  reason + "\"}\n";
+  EXPECT_TRUE(run.out.ends_with(stale_lines)) << run.out;
+
+  const ProjectRun summary = CallProject({"--project", file, "--summary"});
+  EXPECT_EQ(summary.status, 0);
+  EXPECT_NE(summary.out.find(R"("scour_line":null,"foundation":80.0)"), std::string::npos);
+  EXPECT_NE(summary.out.find(R"("passes":null,"stale":")" + reason), std::string::npos);
+
+  Project recalculated = project;
+  const std::vector<ProjectPress> presses = RecalculateProject(recalculated);
+  const book::Document book = *book::ProjectBook(recalculated, presses);
+  std::vector<std::string> notes;  // the 注意 notes, and the chapter each stands in
+  std::string chapter = "cover";
+  for (const book::Block& block : book.blocks) {
+    if (const auto* h = std::get_if<book::Heading>(&block); h && h->level == 1) chapter = h->text;
+    if (const auto* note = std::get_if<book::Note>(&block)) {
+      const std::string text = note->runs.front().text;
+      if (text.find(reason) != std::string::npos) notes.push_back(chapter);
+    }
+  }
+  const std::vector<std::string> expected{"cover",
+                                          "cover",
+                                          "3  非粘性土河床桥墩冲刷计算（河槽）",
+                                          "4  粘性土河床桥墩冲刷计算——河槽冲刷计算",
+                                          "5  冲刷汇总及最低冲刷线高程",
+                                          "5  冲刷汇总及最低冲刷线高程"};
+  EXPECT_EQ(notes, expected);
+  EXPECT_EQ(CallProject({"--project", file, "--book", (dir_ / "stale.pdf").string()}).status, 0);
 }
 
 TEST_F(ProjectModeTest, RefusedFileOrBadArgumentsExitTwo) {

@@ -35,6 +35,14 @@ TEST(ProjectFileTest, EveryCalculatorWindowRoundTrips) {
     project.windows[std::string(window->form)] = state;
   }
   project.tools["Section"] = R"({"points":[[0,1.5],[2,0.25]],"name":"断面"})";
+  project.chain.overridden = {"form3.Text25"};
+  project.chain.stale = {{"form3", "设计流量已改变，设计水位估算未通过"}, {"Form19", ""}};
+  project.chain.failed = {{"Form2", "水深太大，需降低水深！"}};
+  project.chain.summary = {
+      .water_level = "104.169", .special_bridge = true, .foundations = {{"form3", "84"}}};
+  // A half-typed row is kept as typed.
+  project.section.rows = {{"0", "104.2"}, {"15", "10x"}};
+  project.section.fields = {"", "", "0.03", "0.5", "", "", "1733"};
 
   const ProjectRead read = ParseProject(WriteProject(project));
   ASSERT_TRUE(read.project) << read.error;
