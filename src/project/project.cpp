@@ -2,6 +2,7 @@
 #include "project/project.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -232,7 +233,14 @@ bool IsTouched(const Window& window, const WindowState& state) {
   return !(state == WindowState{.form = DefaultState(window)});
 }
 
+namespace {
+std::atomic<std::uint64_t> g_project_writes{0};
+}  // namespace
+
+std::uint64_t ProjectWrites() { return g_project_writes.load(); }
+
 std::string WriteProject(const Project& project) {
+  ++g_project_writes;
   Json root;
   root["format"] = kFormat;
   root["version"] = kProjectVersion;

@@ -6,6 +6,7 @@
 // window that holds anything; windows never touched are absent and start from their defaults.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -74,6 +75,9 @@ inline constexpr int kProjectVersion = 1;
 /// The project as the text of a `.velmora` file: UTF-8 JSON, indented, one item a line, windows
 /// in menu order and fields in the order of their window.
 std::string WriteProject(const Project& project);
+/// How many times this process has written a project's text: views of a project must not
+/// serialise it to find out what changed, and tests hold them to it.
+std::uint64_t ProjectWrites();
 
 /// What reading a project file gave: the project, or why it was refused.
 struct ProjectRead {

@@ -2,15 +2,19 @@
 #include "shell/main_window.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QTreeWidget>
 #include <algorithm>
 #include <map>
 
+#include "chain/chain_steps.h"
 #include "common/texts.h"
 #include "shell/about.h"
 #include "shell/file_menu.h"
 #include "shell/fonts.h"
+#include "shell/project_session.h"
 #include "shell/text.h"
 #include "shell/window_manager.h"
 
@@ -57,7 +61,30 @@ MainWindow::MainWindow(const Window& description, WindowManager& manager) : mana
     // Both lines share the client area's horizontal centre.
     widget->move((kClientWidth - widget->width()) / 2, kLabelTops[index++ % 2]);
   }
-  setCentralWidget(frame);
+  // Beside the welcome text, the project's chain: its steps in order, their state and result.
+  steps_ = new QTreeWidget;
+  steps_->setObjectName(QStringLiteral("ChainSteps"));
+  steps_->setHeaderLabels(
+      {QStringLiteral("计算步骤"), QStringLiteral("状态"), QStringLiteral("主要结果")});
+  steps_->setRootIsDecorated(false);
+  steps_->setUniformRowHeights(true);
+  steps_->setMinimumWidth(460);
+  steps_->setToolTip(QStringLiteral("双击打开该步骤的窗口"));
+  connect(steps_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+    manager_.Open(U(item->data(0, Qt::UserRole).toString()));
+  });
+  auto* central = new QWidget;
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(0, 0, 6, 0);
+  row->addWidget(frame, 0, Qt::AlignTop);
+  row->addWidget(steps_, 1);
+  setCentralWidget(central);
+  steps_timer_.setSingleShot(true);
+  steps_timer_.setInterval(150);
+  connect(&steps_timer_, &QTimer::timeout, this, &MainWindow::ShowChainSteps);
+  connect(&manager_.project(), &ProjectSession::Touched, &steps_timer_,
+          qOverload<>(&QTimer::start));
+  ShowChainSteps();
 
   AddFileMenu(this, manager_.project());
   for (const MenuItem& item : MainMenu()) {
@@ -75,6 +102,49 @@ MainWindow::MainWindow(const Window& description, WindowManager& manager) : mana
   AddAbout();
   // The menu bar must show every entry: widen the window beyond the client area if it needs.
   setMinimumWidth(std::max(kClientWidth, menuBar()->sizeHint().width()));
+  resize(kClientWidth + 6 + 560, kClientHeight + menuBar()->sizeHint().height());
+}
+
+void MainWindow::ShowChainSteps() {
+  steps_timer_.stop();
+  const std::vector<chain::ChainStep> steps = chain::ChainSteps(manager_.project().Snapshot());
+  steps_->clear();
+  for (const chain::ChainStep& step : steps) {
+    auto* item = new QTreeWidgetItem(
+        steps_, {Q(step.caption), Q(chain::StateText(step.state)), Q(step.result)});
+    item->setData(0, Qt::UserRole, Q(step.form));
+    QString tip = Q(step.caption);
+    if (!step.reason.empty()) tip += QStringLiteral("\n") + Q(step.reason);
+    for (int column = 0; column < 3; ++column) item->setToolTip(column, tip);
+    switch (step.state) {
+      case chain::StepState::kNotCalculated:
+        item->setForeground(1, QColor(120, 120, 120));
+        break;
+      case chain::StepState::kCalculated:
+        item->setForeground(1, QColor(0, 120, 0));
+        break;
+      case chain::StepState::kStale:
+        for (int column = 0; column < 3; ++column)
+          item->setBackground(column, QColor(255, 236, 200));
+        item->setForeground(1, QColor(170, 80, 0));
+        item->setText(
+            1, Q(chain::StateText(step.state)) +
+                   (step.reason.empty() ? QString() : QStringLiteral("：") + Q(step.reason)));
+        break;
+      case chain::StepState::kFailed:
+        item->setForeground(1, QColor(200, 0, 0));
+        item->setText(
+            1, Q(chain::StateText(step.state)) +
+                   (step.reason.empty() ? QString() : QStringLiteral("：") + Q(step.reason)));
+        break;
+    }
+  }
+  if (steps.empty()) {
+    auto* hint = new QTreeWidgetItem(steps_, {QStringLiteral("尚无计算：从菜单打开计算窗口")});
+    hint->setForeground(0, QColor(120, 120, 120));
+    hint->setFlags(Qt::NoItemFlags);
+  }
+  for (int column = 0; column < 2; ++column) steps_->resizeColumnToContents(column);
 }
 
 void MainWindow::AddAbout() {

@@ -101,6 +101,7 @@ Project ProjectSession::Snapshot() const {
 void ProjectSession::Touch() {
   ++revision_;
   UpdateTitle();
+  emit Touched();
 }
 
 void ProjectSession::SetChain(const ChainState& chain) {
@@ -178,7 +179,7 @@ void ProjectSession::Replace(const Project& project, const QString& path) {
   info_ = project.info;
   tools_ = project.tools;
   chain_ = project.chain;
-  ++revision_;
+  Touch();
   path_ = path;
   MarkSaved();
   ShowChain(manager_);

@@ -103,6 +103,8 @@ class ProjectSession : public QObject {
 
  signals:
   void RecentFilesChanged();
+  /// Something the project keeps has changed (the views of the whole chain follow).
+  void Touched();
 
  private:
   void Replace(const Project& project, const QString& path);

@@ -283,6 +283,26 @@ class ProjectSessionTest : public QObject {
     QVERIFY(!QFile::exists(copy));
   }
 
+  // The title's asterisk comes from a revision number: typing serialises nothing, and an
+  // accepted trial (which writes into three windows and moves their links) at most once.
+  void viewsDoNotSerialiseTheProject() {
+    TemporaryReportFolder folder;
+    Click(manager_->Open("Form5"), "Command1");
+    QWidget* form2 = manager_->Find("Form2");
+    form2->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+    const std::uint64_t before = velmora::ProjectWrites();
+    Edit(form2, "Text1")->selectAll();
+    QTest::keyClicks(Edit(form2, "Text1"), QStringLiteral("229"));
+    QCOMPARE(velmora::ProjectWrites(), before);
+    QVERIFY(session().IsModified());
+    answerer_.Expect(QStringLiteral("^_^ 提示"), QStringLiteral("-2.338916"));
+    Click(form2, "Command1");
+    VELMORA_CHECK_BOXES(answerer_);
+    Settle();
+    QVERIFY(velmora::ProjectWrites() <= before + 1);
+    DiscardChanges();
+  }
+
   // A new catchment in Form5 reaches Form2's design discharge; one summary box for all.
   void recalculateAllFlowsThroughTheChain() {
     TemporaryReportFolder folder;
