@@ -30,6 +30,8 @@ fi
 # The chain: a linked field with its tooltip, and the scour summary with its drawing, also over
 # the surveyed example river.
 "$tool" "$out" ChainLink ScourSummary ScourSummarySection >/dev/null 2>&1
+# A chain whose trial no longer passes after a smaller rainstorm: the stale steps.
+"$tool" "$out" StaleChain >/dev/null 2>&1
 # The surveyed-section window with a river section, its design level and its rating curve.
 section="FormSection:@data/sections/example_river.csv:SplitLeft=182:SplitRight=330:NChannel=0.03"
 section+=":SlopeChannel=0.6:NFloodplain=0.05:SlopeFloodplain=0.6:Qp=1733"

@@ -49,6 +49,7 @@
 #include "shell/chain_view.h"
 #include "shell/fonts.h"
 #include "shell/form_window.h"
+#include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/project_info_dialog.h"
 #include "shell/project_session.h"
@@ -256,6 +257,27 @@ int main(int argc, char** argv) {
         summary->grab().save(file);
       }
       std::printf("%s\n", qPrintable(file));
+      continue;
+    }
+    if (target == QStringLiteral("StaleChain")) {
+      // The chain after a smaller rainstorm that the trial does not accept: 全部重新计算 leaves
+      // the scour windows stale, as the main window's list, their titles and the summary show.
+      velmora::WindowManager stale;
+      BuildChain(stale);
+      auto* form5 = qobject_cast<velmora::FormWindow*>(stale.Open("Form5"));
+      form5->SetFieldText("Text1", QStringLiteral("40"));
+      stale.project().RecalculateAll();
+      QWidget* main = stale.Open("Form6");
+      for (const auto& [form, file] : {std::pair{"Form6", "StaleChain_Main"},
+                                       {"form3", "StaleChain_form3"},
+                                       {"ScourSummary", "StaleChain_Summary"}}) {
+        QWidget* window = stale.Open(form);
+        if (auto* view = qobject_cast<velmora::MainWindow*>(main)) view->ShowChainSteps();
+        QCoreApplication::processEvents();
+        const QString path = out.filePath(QLatin1String(file) + QStringLiteral(".png"));
+        window->grab().save(path);
+        std::printf("%s\n", qPrintable(path));
+      }
       continue;
     }
     if (target == QStringLiteral("ScourSummarySection")) {

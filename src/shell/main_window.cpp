@@ -64,8 +64,8 @@ MainWindow::MainWindow(const Window& description, WindowManager& manager) : mana
   // Beside the welcome text, the project's chain: its steps in order, their state and result.
   steps_ = new QTreeWidget;
   steps_->setObjectName(QStringLiteral("ChainSteps"));
-  steps_->setHeaderLabels(
-      {QStringLiteral("计算步骤"), QStringLiteral("状态"), QStringLiteral("主要结果")});
+  steps_->setHeaderLabels({QStringLiteral("计算步骤"), QStringLiteral("状态"),
+                           QStringLiteral("主要结果"), QStringLiteral("原因")});
   steps_->setRootIsDecorated(false);
   steps_->setUniformRowHeights(true);
   steps_->setMinimumWidth(460);
@@ -102,7 +102,7 @@ MainWindow::MainWindow(const Window& description, WindowManager& manager) : mana
   AddAbout();
   // The menu bar must show every entry: widen the window beyond the client area if it needs.
   setMinimumWidth(std::max(kClientWidth, menuBar()->sizeHint().width()));
-  resize(kClientWidth + 6 + 560, kClientHeight + menuBar()->sizeHint().height());
+  resize(kClientWidth + 6 + 820, kClientHeight + menuBar()->sizeHint().height());
 }
 
 void MainWindow::ShowChainSteps() {
@@ -110,12 +110,12 @@ void MainWindow::ShowChainSteps() {
   const std::vector<chain::ChainStep> steps = chain::ChainSteps(manager_.project().Snapshot());
   steps_->clear();
   for (const chain::ChainStep& step : steps) {
-    auto* item = new QTreeWidgetItem(
-        steps_, {Q(step.caption), Q(chain::StateText(step.state)), Q(step.result)});
+    auto* item = new QTreeWidgetItem(steps_, {Q(step.caption), Q(chain::StateText(step.state)),
+                                              Q(step.result), Q(step.reason)});
     item->setData(0, Qt::UserRole, Q(step.form));
     QString tip = Q(step.caption);
     if (!step.reason.empty()) tip += QStringLiteral("\n") + Q(step.reason);
-    for (int column = 0; column < 3; ++column) item->setToolTip(column, tip);
+    for (int column = 0; column < 4; ++column) item->setToolTip(column, tip);
     switch (step.state) {
       case chain::StepState::kNotCalculated:
         item->setForeground(1, QColor(120, 120, 120));
@@ -124,18 +124,14 @@ void MainWindow::ShowChainSteps() {
         item->setForeground(1, QColor(0, 120, 0));
         break;
       case chain::StepState::kStale:
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < 4; ++column) {
           item->setBackground(column, QColor(255, 236, 200));
+        }
         item->setForeground(1, QColor(170, 80, 0));
-        item->setText(
-            1, Q(chain::StateText(step.state)) +
-                   (step.reason.empty() ? QString() : QStringLiteral("：") + Q(step.reason)));
         break;
       case chain::StepState::kFailed:
         item->setForeground(1, QColor(200, 0, 0));
-        item->setText(
-            1, Q(chain::StateText(step.state)) +
-                   (step.reason.empty() ? QString() : QStringLiteral("：") + Q(step.reason)));
+        item->setForeground(3, QColor(200, 0, 0));
         break;
     }
   }
@@ -144,7 +140,7 @@ void MainWindow::ShowChainSteps() {
     hint->setForeground(0, QColor(120, 120, 120));
     hint->setFlags(Qt::NoItemFlags);
   }
-  for (int column = 0; column < 2; ++column) steps_->resizeColumnToContents(column);
+  for (int column = 0; column < 3; ++column) steps_->resizeColumnToContents(column);
 }
 
 void MainWindow::AddAbout() {
