@@ -1,9 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A project: one bridge's whole calculation, as kept in a `.velmora` file.
 //
-// The model holds what the windows hold (field texts, the option that is on, `TrialSucceeded`,
-// the compute button last pressed, the lines of the last accepted report) for every calculator
-// window that holds anything; windows never touched are absent and start from their defaults.
+// What it owns: what the windows hold (field texts, the option that is on, `TrialSucceeded`, the
+// compute button last pressed, the lines of the last accepted report) for every calculator
+// window that holds anything (windows never touched are absent and start from their defaults);
+// the surveyed section as typed; the chain's state (inputs typed over, windows 需重新计算 and
+// why, failed calculations, the scour summary's inputs); and sections of the file this version
+// does not know, kept as they were. All typed: JSON only when the file is read or written.
+//
+// How a press flows through it: `PressButton` gives the press's effects; `ApplyPress`
+// (chain/recalculate.h) carries them out on the project (the pressed window's fields, the
+// writes into other windows), then the chain follows: links fed by the pressed window move,
+// windows whose inputs moved are marked stale, a failure is kept. `Recalculate` does that for
+// every calculated window in the chain's order and stops where a step fails. The shell and
+// the runner drive the same functions; the shell counts revisions instead of comparing texts.
 #pragma once
 
 #include <cstdint>
