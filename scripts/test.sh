@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake --preset dev
-cmake --build --preset dev
-ctest --preset dev
+# CI sets VELMORA_TEST_PRESET=asan: the same tests, built once, under the sanitizers.
+preset=${VELMORA_TEST_PRESET:-dev}
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset"
