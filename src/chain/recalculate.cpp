@@ -3,6 +3,7 @@
 
 #include "chain/dependencies.h"
 #include "chain/links.h"
+#include "chain/section_step.h"
 #include "common/format_pattern.h"
 #include "common/menu.h"
 #include "common/registry.h"
@@ -40,45 +41,12 @@ std::optional<double> DesignDischarge(const Project& project) {
 SectionSolve SolveSection(Project& project) {
   SectionSolve solve;
   const std::optional<double> qp = DesignDischarge(project);
-  if (!qp) {
-    solve.error = "没有设计流量";
-    return solve;
-  }
-  solve.qp = *qp;
-  try {
-    const SectionFlow flow(InputOf(project.section));
-    solve.at = flow.Solve(*qp);
-    if (Calculated(project, kTrialForm)) {
-      const Form2HandOver h = HandOverToForm2(flow, *solve.at, *qp);
-      WindowState& trial = project.windows.at(std::string(kTrialForm));
-      std::vector<chain::LinkChange> changes;
-      for (const auto& [control, text] : h.fields) {
-        std::string& current = trial.form.fields[control];
-        if (current != text) changes.push_back({std::string(kTrialForm), control, current, text});
-        current = text;
-      }
-      if (trial.form.selected_option != h.option) {
-        trial.form.selected_option = h.option;
-        changes.push_back({std::string(kTrialForm), h.option, "", "1"});
-      }
-      if (!changes.empty()) {
-        chain::MarkStale(project, kTrialForm, chain::ChangedReason(kTrialForm, changes));
-      }
-      solve.handed_over = true;
-    }
-  } catch (const SectionError& e) {
-    solve.at.reset();
-    solve.error = e.what();
-    return solve;
-  }
-  const std::string key = std::string(chain::kSummaryForm) + ".H";
-  if (!project.chain.overridden.contains(key)) {
-    std::string level = FormatPattern(Real(solve.at->level), "#####.###");
-    if (level != project.chain.summary.water_level) {
-      project.chain.summary.water_level = std::move(level);
-      chain::ApplyLinksFrom(project, chain::kSummaryForm);
-    }
-  }
+  solve.qp = qp.value_or(0.0);
+  const chain::SectionPress press = chain::PressSectionHandOver(project.section, qp);
+  solve.at = press.at;
+  solve.error = press.error;
+  solve.handed_over = press.at.has_value() && Calculated(project, kTrialForm);
+  chain::ApplySectionPress(project, press, solve.handed_over);
   return solve;
 }
 

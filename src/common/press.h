@@ -71,6 +71,13 @@ struct SetOtherField {
   std::string text;
   bool operator==(const SetOtherField&) const = default;
 };
+/// Turns on an option button of another window, creating that window hidden when it does not
+/// exist (the surveyed section's hand-over chooses 滩槽不可分 or 滩槽可分 for the trial).
+struct SelectOtherOption {
+  std::string form;
+  std::string option;
+  bool operator==(const SelectOtherOption&) const = default;
+};
 struct SetTrialSucceeded {
   bool value = false;
   bool operator==(const SetTrialSucceeded&) const = default;
@@ -95,7 +102,7 @@ struct Fault {
 
 using Effect = std::variant<effect::SetField, effect::Message, effect::Open, effect::Close,
                             effect::SetOtherField, effect::SetTrialSucceeded, effect::WriteReport,
-                            effect::ShowReport, effect::Fault>;
+                            effect::ShowReport, effect::Fault, effect::SelectOtherOption>;
 using Effects = std::vector<Effect>;
 
 /// What a handler sees and records during one press.

@@ -153,15 +153,6 @@ void RefreshChain(WindowManager& manager, std::string_view pressed, const Effect
   ShowChain(manager);
 }
 
-void ChainHandedOver(WindowManager& manager, const std::vector<chain::LinkChange>& handed_over) {
-  Project project = manager.project().Snapshot();
-  for (const chain::LinkChange& change : handed_over) {
-    chain::MarkStale(project, change.form, chain::ChangedReason(change.form, {change}));
-  }
-  KeepChainState(manager, project);
-  ShowChain(manager);
-}
-
 void ShowChain(WindowManager& manager) {
   const Project project = manager.project().Snapshot();
   for (const Window* window : AllWindows()) {

@@ -28,10 +28,6 @@ void RefreshChain(WindowManager& manager, std::string_view pressed = {},
                   const Effects* effects = nullptr,
                   const std::vector<chain::LinkChange>& handed_over = {});
 
-/// Fields a window wrote into others without a press of theirs (the section's hand-over): the
-/// calculated ones among the targets are marked 需重新计算, and so is everything downstream.
-void ChainHandedOver(WindowManager& manager, const std::vector<chain::LinkChange>& handed_over);
-
 /// Every calculator window shows its links, flags and 需重新计算 in its title.
 void ShowChain(WindowManager& manager);
 

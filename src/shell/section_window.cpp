@@ -33,6 +33,7 @@
 #include <cmath>
 
 #include "chain/quantities.h"
+#include "chain/section_step.h"
 #include "common/format_pattern.h"
 #include "section/section_json.h"
 #include "section/section_points.h"
@@ -634,31 +635,30 @@ void SectionWindow::FillRating(const SectionFlow& flow) {
 }
 
 void SectionWindow::HandOver() {
+  const SectionTexts texts = Texts();
+  std::optional<double> qp;
   try {
-    const SectionInput input = Input();
-    const SectionFlow flow(input);
-    const std::optional<SectionFlowAt> at = Solved(flow, /*quiet=*/false);
-    if (!at) return;
-    const Form2HandOver h = HandOverToForm2(flow, *at, *input.qp);
-    auto* trial = qobject_cast<FormWindow*>(manager_.Instance("Form2"));
-    std::vector<chain::LinkChange> changes;
-    for (const auto& [control, text] : h.fields) {
-      const std::string before = U(trial->FieldText(control));
-      if (before != text) changes.push_back({"Form2", control, before, text});
+    qp = InputOf(texts).qp;
+  } catch (const SectionError&) {
+    // The press says what is wrong with the section.
+  }
+  const chain::SectionPress press = chain::PressSectionHandOver(texts, qp);
+  // The chain first, on the project as it stands: the trial's inputs and the summary's H.
+  Project project = manager_.project().Snapshot();
+  chain::ApplySectionPress(project, press, /*into_trial=*/true);
+  manager_.project().SetChain(project.chain);
+  for (const Effect& e : press.effects) {
+    if (const auto* option = std::get_if<effect::SelectOtherOption>(&e)) {
+      manager_.SelectOption(option->form, option->option);
+    } else if (const auto* other = std::get_if<effect::SetOtherField>(&e)) {
+      manager_.SetField(other->form, other->control, Q(other->text));
+    } else if (const auto* message = std::get_if<effect::Message>(&e)) {
+      ShowWarning(this, Q(message->title), Q(message->text));
+    } else if (const auto* open = std::get_if<effect::Open>(&e)) {
+      // The abutments follow the new H before the trial comes to the front.
+      RefreshChain(manager_);
+      manager_.Open(open->form);
     }
-    manager_.SelectOption("Form2", h.option);
-    for (const auto& [control, text] : h.fields) manager_.SetField("Form2", control, Q(text));
-    // The level is the summary's design water level too, unless the engineer typed their own.
-    ChainState chain = manager_.project().chain();
-    if (!chain.overridden.contains(std::string(chain::kSummaryForm) + ".H")) {
-      chain.summary.water_level = FormatPattern(Real(at->level), "#####.###");
-      manager_.project().SetChain(chain);
-    }
-    ChainHandedOver(manager_, changes);
-    RefreshChain(manager_);
-    manager_.Open("Form2");
-  } catch (const SectionError& e) {
-    ShowWarning(this, Q(kTitle), Q(e.what()));
   }
 }
 
