@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chain/quantities.h"
 
-#include <array>
-#include <utility>
-
 #include "chain/scour_summary.h"
 #include "common/registry.h"
 
@@ -83,17 +80,16 @@ const QuantityField* QuantityAt(std::string_view form, std::string_view control)
 
 std::optional<double> UnitFactor(std::string_view from, std::string_view to) {
   if (from == to) return 1.0;
-  // Lengths in millimetres, so that both directions are one exact division.
-  constexpr std::array<std::pair<std::string_view, double>, 2> kLengths{
-      {{"m", 1000.0}, {"mm", 1.0}}};
-  std::optional<double> from_mm;
-  std::optional<double> to_mm;
-  for (const auto& [unit, mm] : kLengths) {
-    if (unit == from) from_mm = mm;
-    if (unit == to) to_mm = mm;
-  }
-  if (!from_mm || !to_mm) return std::nullopt;
-  return *from_mm / *to_mm;
+  // Millimetres in a length unit: mm to m is then 1/1000, the double nearest 0.001.
+  const auto millimetres = [](std::string_view unit) -> std::optional<double> {
+    if (unit == "m") return 1000.0;
+    if (unit == "mm") return 1.0;
+    return std::nullopt;
+  };
+  const std::optional<double> f = millimetres(from);
+  const std::optional<double> t = millimetres(to);
+  if (!f || !t) return std::nullopt;
+  return *f / *t;
 }
 
 }  // namespace velmora::chain
