@@ -25,8 +25,8 @@ const std::string* FieldText(const Project& project, std::string_view form,
 }
 
 // A source's text in a linked input's unit and digits.
-std::string Converted(const std::string& text, const Source& source, const Link& link) {
-  const double value = ValueOfText(text) * UnitFactor(source.field.unit, link.field.unit);
+std::string Converted(const std::string& text, double factor, const Link& link) {
+  const double value = ValueOfText(text) * factor;
   if (!std::isfinite(value)) return text;
   return link.full_digits ? GeneralText(Real(value)) : FormatPattern(Real(value), "#####.###");
 }
@@ -34,9 +34,10 @@ std::string Converted(const std::string& text, const Source& source, const Link&
 std::optional<std::string> LinkText(const Project& project, const Link& link) {
   const Source* source = SourceOf(link.field.quantity);
   if (source == nullptr) return std::nullopt;
+  const std::optional<double> factor = UnitFactor(source->field.unit, link.field.unit);
   const std::optional<std::string> text = SourceText(project, *source);
-  if (!text) return std::nullopt;
-  return Converted(*text, *source, link);
+  if (!factor || !text) return std::nullopt;
+  return Converted(*text, *factor, link);
 }
 
 // Which links to bring to their sources: all, those fed by one window, or one input.

@@ -22,12 +22,6 @@ std::optional<double> ValueIn(const FormState& state, std::string_view control) 
 
 std::string Shown(double value) { return GeneralText(Real(value)); }
 
-std::string NameOf(std::string_view form, std::string_view control) {
-  const Window* window = FindWindow(form);
-  const Field* field = window != nullptr ? FindField(*window, control) : nullptr;
-  return field != nullptr ? std::string(FieldName(*field)) : std::string(control);
-}
-
 // The section's water surface width from the design water level, when it has produced it.
 std::optional<double> SectionWidth(const Project& project, Quantity quantity) {
   const Source* source = SourceOf(quantity);
@@ -37,26 +31,22 @@ std::optional<double> SectionWidth(const Project& project, Quantity quantity) {
   return ValueOfText(*text);
 }
 
-struct DepthCheck {
-  std::string_view form;
-  std::string_view scour;  // general scour hp
-  std::string_view depth;  // the flow depth it starts from
-};
-constexpr DepthCheck kDepthChecks[] = {
-    {"form3", "Text14", "Text8"}, {"form3", "Text19", "Text8"},  {"Form19", "Text14", "Text5"},
-    {"form1", "Text19", "Text2"}, {"form1", "Text22", "Text11"},
-};
+// The window's field that stands for the quantity, other than `besides`.
+const Field* FieldFor(const std::vector<const Field*>& fields, Quantity quantity,
+                      const Field* besides = nullptr) {
+  for (const Field* field : fields) {
+    if (field != besides && field->quantity && field->quantity->quantity == quantity) return field;
+  }
+  return nullptr;
+}
 
-struct WidthCheck {
-  std::string_view form;
-  std::string_view control;
-  Quantity surface;  // the water surface the width lies in
-};
-constexpr WidthCheck kWidthChecks[] = {
-    {"form3", "Text26", Quantity::kBc}, {"form3", "Text4", Quantity::kBc},
-    {"form3", "Text5", Quantity::kBc},  {"Form19", "Text4", Quantity::kBt},
-    {"form1", "Text4", Quantity::kBc},  {"form1", "Text13", Quantity::kBt},
-};
+// The pier whose general scour the field holds, if it holds one.
+const ScourSite* GeneralScourOf(const Field& field) {
+  for (const ScourTag& tag : field.scour) {
+    if (tag.part == ScourPart::kGeneral) return tag.site;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -65,39 +55,48 @@ std::vector<Flag> FlagsOf(const Project& project, std::string_view form, const F
   const auto flag = [&](std::string_view control, std::string text) {
     flags.push_back({std::string(form), std::string(control), std::move(text)});
   };
-  for (const DepthCheck& c : kDepthChecks) {
-    if (c.form != form) continue;
-    const auto hp = ValueIn(state, c.scour);
-    const auto h = ValueIn(state, c.depth);
+  const Window* window = FindWindow(form);
+  const std::vector<const Field*> fields =
+      window != nullptr ? Fields(*window) : std::vector<const Field*>{};
+  // A general scour is measured against the pier's maximum flow depth, as the window holds it.
+  for (const Field* scour : fields) {
+    const ScourSite* pier = GeneralScourOf(*scour);
+    if (pier == nullptr) continue;
+    const Field* depth = FieldFor(
+        fields, pier->kind == ScourSite::kFloodplainPier ? Quantity::kHtm : Quantity::kHcm);
+    if (depth == nullptr) continue;
+    const auto hp = ValueIn(state, scour->control);
+    const auto h = ValueIn(state, depth->control);
     if (hp && h && *h > 0.0 && *hp > kDeepScourFactor * *h) {
-      flag(c.scour, NameOf(form, c.scour) + " " + Shown(*hp) + " m，超过" + NameOf(form, c.depth) +
-                        " " + Shown(*h) + " m 的3倍，不像本断面的值：请核对流量与宽度");
+      flag(scour->control, std::string(FieldName(*scour)) + " " + Shown(*hp) + " m，超过" +
+                               std::string(FieldName(*depth)) + " " + Shown(*h) +
+                               " m 的3倍，不像本断面的值：请核对流量与宽度");
     }
   }
-  for (const WidthCheck& c : kWidthChecks) {
-    if (c.form != form) continue;
-    const auto width = ValueIn(state, c.control);
-    auto surface = SectionWidth(project, c.surface);
-    // Without the trial, the window's own natural channel width is the surface it knows.
-    if (!surface && c.surface == Quantity::kBc && c.control != "Text26" && form == "form3") {
-      surface = ValueIn(state, "Text26");
+  for (const Field* field : fields) {
+    if (!field->quantity || !field->quantity->surface) continue;
+    const Quantity surface_quantity = *field->quantity->surface;
+    const auto width = ValueIn(state, field->control);
+    auto surface = SectionWidth(project, surface_quantity);
+    // Without the trial, the window's own width of that surface is the surface it knows.
+    if (const Field* own = FieldFor(fields, surface_quantity, field); !surface && own != nullptr) {
+      surface = ValueIn(state, own->control);
     }
     if (width && surface && *surface > 0.0 && *width > *surface) {
-      flag(c.control, NameOf(form, c.control) + " " + Shown(*width) + " m，宽于水面宽 " +
-                          Shown(*surface) + " m");
+      flag(field->control, std::string(FieldName(*field)) + " " + Shown(*width) +
+                               " m，宽于水面宽 " + Shown(*surface) + " m");
     }
   }
   // Sand and gravel lie between some 0.05 mm and a few hundred mm: a value outside says the
   // other unit was typed.
-  const Window* window = FindWindow(form);
-  for (const Field* field : window != nullptr ? Fields(*window) : std::vector<const Field*>{}) {
+  for (const Field* field : fields) {
     const QuantityField* f = QuantityAt(form, field->control);
     if (f == nullptr || f->quantity != Quantity::kD) continue;
     const auto d = ValueIn(state, f->control);
     if (!d || *d <= 0.0) continue;
-    if (f->unit == Unit::kMillimetre && *d < 0.05) {
+    if (f->unit == "mm" && *d < 0.05) {
       flag(f->control, "粒径 " + Shown(*d) + " mm 过小，像是按米填写的：本栏单位为mm");
-    } else if (f->unit == Unit::kMetre && *d >= 1.0) {
+    } else if (f->unit == "m" && *d >= 1.0) {
       flag(f->control, "粒径 " + Shown(*d) + " m 过大，像是按毫米填写的：本栏单位为m");
     }
   }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chain/scour_summary.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "chain/dependencies.h"
 #include "chain/links.h"
+#include "common/registry.h"
 #include "common/table.h"
 #include "common/value_of_text.h"
 #include "reference/pearson_type3.h"
@@ -29,81 +31,86 @@ std::optional<double> ValueIn(const WindowState& state, std::string_view control
 // Where a window keeps one formula's depths: general, local, total from the water surface,
 // total below the bed (empty where the window has none).
 struct FormulaFields {
-  const char* name;
-  const char* general;
-  const char* local;
-  const char* total;
-  const char* below_bed;
+  std::string name;
+  std::string_view general;
+  std::string_view local;
+  std::string_view total;
+  std::string_view below_bed;
 };
 
 struct ElementFields {
-  const char* form;
-  const char* key;
-  const char* caption;
+  const ScourSite* site;
+  std::string_view form;
+  std::string key;
+  std::string caption;
   bool abutment;
-  const char* depth;        // the flow depth at the element
-  const char* water_level;  // the window's own H, for the abutments
+  std::string_view depth;        // the flow depth at the element
+  std::string_view water_level;  // the window's own H, for the abutments
   std::vector<FormulaFields> formulas;
 };
 
+// The scour windows' tagged fields gathered by site, sites and formulas in the order their first
+// field comes in the registry.
 const std::vector<ElementFields>& Elements() {
-  static const std::vector<ElementFields> elements{
-      {"form3",
-       "form3",
-       "河槽桥墩（非粘性土）",
-       false,
-       "Text18",
-       "",
-       {{"64-1、65-1", "Text14", "Text15", "Text16", "Text17"},
-        {"64-2、65-2", "Text19", "Text20", "Text21", "Text22"}}},
-      {"Form19",
-       "Form19",
-       "河滩桥墩（非粘性土）",
-       false,
-       "Text16",
-       "",
-       {{"hp+hb(65-1)", "Text14", "Text17", "Text19", "Text21"},
-        {"hp+hb(65-2)", "Text14", "Text18", "Text20", "Text22"}}},
-      {"form1",
-       "form1.channel",
-       "河槽桥墩（粘性土）",
-       false,
-       "Text2",
-       "",
-       {{"hp+hb", "Text19", "Text20", "Text21", "Text25"}}},
-      {"form1",
-       "form1.floodplain",
-       "河滩桥墩（粘性土）",
-       false,
-       "Text11",
-       "",
-       {{"hp+hb", "Text22", "Text23", "Text24", "Text26"}}},
-      // 95-1, 95-2 and FHQA give the scour below the bed at the abutment's depth.
-      {"Form29",
-       "Form29",
-       "桥台（非粘性土）",
-       true,
-       "Text7",
-       "Text11",
-       {{"95-1", "", "Text12", "", ""},
-        {"95-2", "", "Text13", "", ""},
-        {"FHQA", "", "Text14", "", ""}}},
-      // Its hs is counted from the water surface; the bed's depth is not known there, so the
-      // safety value is read at hs, on the safe side.
-      {"Form30",
-       "Form30",
-       "桥台（粘性土）",
-       true,
-       "",
-       "Text7",
-       {{"hs", "", "Text5", "Text5", "Text5"}}},
-  };
+  static const std::vector<ElementFields> elements = [] {
+    std::vector<ElementFields> out;
+    for (const Window* window : AllWindows()) {
+      for (const Field* field : Fields(*window)) {
+        for (const ScourTag& tag : field->scour) {
+          auto e = std::find_if(out.begin(), out.end(),
+                                [&](const ElementFields& e) { return e.site == tag.site; });
+          if (e == out.end()) {
+            const ScourSite& site = *tag.site;
+            e = out.insert(out.end(), {.site = &site,
+                                       .form = window->form,
+                                       .key = std::string(site.key),
+                                       .caption = std::string(site.caption),
+                                       .abutment = site.kind == ScourSite::kAbutment});
+          }
+          if (tag.part == ScourPart::kFlowDepth) e->depth = field->control;
+          if (tag.part == ScourPart::kWaterLevel) e->water_level = field->control;
+          if (tag.formula.empty()) continue;
+          auto f = std::find_if(e->formulas.begin(), e->formulas.end(),
+                                [&](const FormulaFields& f) { return f.name == tag.formula; });
+          if (f == e->formulas.end()) {
+            f = e->formulas.insert(e->formulas.end(), {.name = std::string(tag.formula)});
+          }
+          if (tag.part == ScourPart::kGeneral) f->general = field->control;
+          if (tag.part == ScourPart::kLocal) f->local = field->control;
+          if (tag.part == ScourPart::kTotal) f->total = field->control;
+          if (tag.part == ScourPart::kBelowBed) f->below_bed = field->control;
+        }
+      }
+    }
+    return out;
+  }();
   return elements;
 }
 
 double Millimetres(double value) { return RoundToDecimals(value, 3); }
 
 }  // namespace
+
+const Window& SummaryDescription() {
+  static const Window window{
+      .form = kSummaryForm,
+      .caption = "冲刷汇总及最低冲刷线高程",
+      .kind = WindowKind::kInformation,
+      .blocks = {{.items = {InputField("H", "", "设计水位标高H(m)：")
+                                .Is("H", "m")
+                                .Produces(Quantity::kH)}}},
+  };
+  return window;
+}
+
+const std::vector<const ScourSite*>& ScourSites() {
+  static const std::vector<const ScourSite*> sites = [] {
+    std::vector<const ScourSite*> out;
+    for (const ElementFields& e : Elements()) out.push_back(e.site);
+    return out;
+  }();
+  return sites;
+}
 
 double EmbedmentSafety(double below_bed, bool special_bridge) {
   const Table& table = FoundationDepthMarginTable();
@@ -144,11 +151,11 @@ ScourSummary SummarizeScour(const Project& project) {
     const WindowState& window = it->second;
     ScourElement element{.key = e.key, .caption = e.caption, .abutment = e.abutment};
     element.water_level = e.abutment ? ValueIn(window, e.water_level) : summary.water_level;
-    if (*e.depth != '\0') element.depth = ValueIn(window, e.depth);
+    if (!e.depth.empty()) element.depth = ValueIn(window, e.depth);
     for (const FormulaFields& f : e.formulas) {
       ScourFormula formula{.name = f.name, .local = ValueIn(window, f.local)};
-      if (*f.general != '\0') formula.general = ValueIn(window, f.general);
-      if (*f.total != '\0') {
+      if (!f.general.empty()) formula.general = ValueIn(window, f.general);
+      if (!f.total.empty()) {
         const auto total = ValueIn(window, f.total);
         const auto below = ValueIn(window, f.below_bed);
         if (!total || !below) continue;

@@ -47,6 +47,13 @@ struct ScourSummary {
   std::vector<Flag> flags;
 };
 
+/// The summary's own inputs as a description: its title and the design water level H, the one
+/// source of the chain outside the registry (form `kSummaryForm`). The shell builds the window.
+const Window& SummaryDescription();
+
+/// The piers and abutments the scour windows tag, in the summary's order.
+const std::vector<const ScourSite*>& ScourSites();
+
 /// The embedment safety value (m) for a total scour depth below the bed (m), interpolated in
 /// the 墩台基底埋深安全值 table between its 0…20 m columns, its end values beyond them.
 double EmbedmentSafety(double below_bed, bool special_bridge);

@@ -107,8 +107,7 @@ bool CutSymbolCharacter(std::string_view& text) {
 
 }  // namespace
 
-std::string_view FieldName(const Field& field) {
-  if (!field.name.empty()) return field.name;
+std::string_view FieldTitle(const Field& field) {
   std::string_view name = field.label.caption;
   while (CutSuffix(name, "：") || CutSuffix(name, ":") || CutSuffix(name, " ")) {
   }
@@ -121,7 +120,13 @@ std::string_view FieldName(const Field& field) {
     if (full != std::string_view::npos && (at == std::string_view::npos || full > at)) at = full;
     if (at != std::string_view::npos) name = name.substr(0, at);
   }
-  const std::string_view with_symbol = name;
+  return name;
+}
+
+std::string_view FieldName(const Field& field) {
+  if (!field.name.empty()) return field.name;
+  const std::string_view with_symbol = FieldTitle(field);
+  std::string_view name = with_symbol;
   while (CutSymbolCharacter(name)) {
   }
   return name.empty() ? with_symbol : name;

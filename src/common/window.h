@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "common/chain_tags.h"
+
 namespace velmora {
 
 class Press;
@@ -84,6 +86,8 @@ struct Field {
   std::string_view unit = {};    // "m³/s"; empty for a pure number
   std::string_view name = {};    // the quantity's name where the caption's own will not do
   std::optional<FieldRange> range = {};
+  std::optional<QuantityTag> quantity = {};  // the chain's quantity it stands for
+  std::vector<ScourTag> scour = {};          // the scour summary's depths it holds
 
   /// This field with its symbol (book::Markup) and unit.
   Field Is(std::string_view symbol_markup, std::string_view unit_text = {}) const {
@@ -110,7 +114,45 @@ struct Field {
     f.name = quantity_name;
     return f;
   }
+  /// This field as the chain's source of the quantity.
+  Field Produces(Quantity q) const {
+    return Tagged({.quantity = q, .role = QuantityRole::kProduces});
+  }
+  /// This input linked to the quantity's source.
+  Field Follows(Quantity q) const {
+    return Tagged({.quantity = q, .role = QuantityRole::kFollows});
+  }
+  /// This field standing for the quantity without following it.
+  Field Holds(Quantity q) const { return Tagged({.quantity = q, .role = QuantityRole::kHolds}); }
+  /// This follower taking every digit of its source; after `Follows`.
+  Field EveryDigit() const {
+    Field f = *this;
+    f.quantity.value().every_digit = true;
+    return f;
+  }
+  /// This width lying within the water surface width `surface`; after `Follows` or `Holds`.
+  Field LiesIn(Quantity surface) const {
+    Field f = *this;
+    f.quantity.value().surface = surface;
+    return f;
+  }
+  /// This field as one of the site's depths, in a formula's results or the site's own.
+  Field Scour(const ScourSite& site, ScourPart part, std::string_view formula = {}) const {
+    Field f = *this;
+    f.scour.push_back({.site = &site, .part = part, .formula = formula});
+    return f;
+  }
+
+ private:
+  Field Tagged(QuantityTag tag) const {
+    Field f = *this;
+    f.quantity = tag;
+    return f;
+  }
 };
+
+/// The label's caption without its unit and colon: "设计流量Qp(立方米/秒):" → "设计流量Qp".
+std::string_view FieldTitle(const Field& field);
 
 /// The quantity's name in the book: the field's own name, or the caption without its symbol,
 /// unit and colon ("设计流量Qp（m*3/s）：" → "设计流量").

@@ -57,9 +57,15 @@ const Window& Form35() {
       .caption = "桥孔长度的计算—河槽宽度公式",
       .blocks = opening::ResultsBesideInputs(
           {
-              InputField("Text1", "Label1", "设计流量Qp（m*3/s）：").Is("Q_p", "m³/s"),
-              InputField("Text2", "Label2", "河槽流量Qc（m*3/s）：").Is("Q_c", "m³/s"),
-              InputField("Text3", "Label3", "河槽宽度Bc（m）：").Is("B_c", "m"),
+              InputField("Text1", "Label1", "设计流量Qp（m*3/s）：")
+                  .Is("Q_p", "m³/s")
+                  .Follows(Quantity::kQp),
+              InputField("Text2", "Label2", "河槽流量Qc（m*3/s）：")
+                  .Is("Q_c", "m³/s")
+                  .Follows(Quantity::kQc),
+              InputField("Text3", "Label3", "河槽宽度Bc（m）：")
+                  .Is("B_c", "m")
+                  .Follows(Quantity::kBc),
               // Kq and n3 depend on the reach type; both labels lead to their table.
               ExplainedField("Text4", "Label4", "系数Kq：", "", OpenAction{"Form47"})
                   .Is("K_q")
@@ -69,8 +75,10 @@ const Window& Form35() {
                   .Is("n_3")
                   .Within(0.87, 1.59),
           },
-          {ResultField("Text6", "Label6", "桥孔最小净长（m）：").Is("L_j", "m")}, &Compute,
-          &WriteChapter,
+          {ResultField("Text6", "Label6", "桥孔最小净长（m）：")
+               .Is("L_j", "m")
+               .Holds(Quantity::kLj)},
+          &Compute, &WriteChapter,
           "河槽宽度公式适用于开阔、顺直微弯、分汊、弯曲河段及滩、槽可分的不稳定河段。"),
   };
   return window;

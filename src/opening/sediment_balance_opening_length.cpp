@@ -68,14 +68,21 @@ const Window& Form45() {
       .caption = "桥孔长度的计算—输沙平衡公式",
       .blocks = opening::ResultsBesideInputs(
           {
-              InputField("Text1", "Label1", "设计流量Qp(m*3/s)：").Is("Q_p", "m³/s"),
+              InputField("Text1", "Label1", "设计流量Qp(m*3/s)：")
+                  .Is("Q_p", "m³/s")
+                  .Follows(Quantity::kQp),
               InputField("Text2", "Label2", "频率为2%的洪水流量Q2%(m*3/s)：").Is("Q_{2%}", "m³/s"),
               InputField("Text3", "Label3", "年最大流量平均值Q~(m*3/s)：").Is("Q̄", "m³/s"),
-              InputField("Text4", "Label5", "河床泥沙平均粒径d(m)：").Is("d", "m"),
+              InputField("Text4", "Label5", "河床泥沙平均粒径d(m)：")
+                  .Is("d", "m")
+                  .Follows(Quantity::kD)
+                  .EveryDigit(),
           },
           {
               ResultField("Text5", "Label6", "基本河槽宽度Bo(m)：").Is("B_o", "m"),
-              ResultField("Text6", "Label7", "桥孔最小净长度Lj(m)：").Is("L_j", "m"),
+              ResultField("Text6", "Label7", "桥孔最小净长度Lj(m)：")
+                  .Is("L_j", "m")
+                  .Holds(Quantity::kLj),
           },
           &Compute, &WriteChapter, "输沙平衡公式适用于滩、槽难分的不稳定河段。"),
   };

@@ -79,16 +79,24 @@ const Window& Form36() {
                .place = {.row = 0, .column = 0},
                .items =
                    {
-                       InputField("Text1", "Label1", "设计流量Qp（m*3/s）：").Is("Q_p", "m³/s"),
-                       InputField("Text2", "Label2", "河槽流量Qc（m*3/s）：").Is("Q_c", "m³/s"),
-                       InputField("Text3", "Label4", "河滩流量Qt（m*3/s）：").Is("Q_t", "m³/s"),
+                       InputField("Text1", "Label1", "设计流量Qp（m*3/s）：")
+                           .Is("Q_p", "m³/s")
+                           .Follows(Quantity::kQp),
+                       InputField("Text2", "Label2", "河槽流量Qc（m*3/s）：")
+                           .Is("Q_c", "m³/s")
+                           .Follows(Quantity::kQc),
+                       InputField("Text3", "Label4", "河滩流量Qt（m*3/s）：")
+                           .Is("Q_t", "m³/s")
+                           .Follows(Quantity::kQt),
                        InputField("Text4", "Label5", "河槽平均单宽流量qc（m*3/s·m）：")
                            .Is("q_c", "m³/(s·m)"),
                    }},
               {.control = "Frame2",
                .caption = "计算结果",
                .place = {.row = 1, .column = 0},
-               .items = {ResultField("Text5", "Label3", "桥孔最小净长度（m）：").Is("L_j", "m")}},
+               .items = {ResultField("Text5", "Label3", "桥孔最小净长度（m）：")
+                             .Is("L_j", "m")
+                             .Holds(Quantity::kLj)}},
               {.framed = false,
                .place = {.row = 0, .column = 1},
                .items = {opening::ComputeButton(&Compute, &WriteChapter), opening::ExitButton()}},

@@ -72,6 +72,10 @@ namespace {
 
 constexpr std::string_view kPattern = "######.###";
 
+constexpr ScourSite kPier{"form3", "河槽桥墩（非粘性土）", ScourSite::kChannelPier};
+constexpr std::string_view kFormula1 = "64-1、65-1";
+constexpr std::string_view kFormula2 = "64-2、65-2";
+
 constexpr std::string_view kAdNote =
     "Ad—单宽流量集中系数。Ad=（Bz^0.5/Hz）^0.15，其中：Bz—造床流量下的河槽宽度(m)，对复式断面可取"
     "平滩水位时的河槽宽度；Hz—造床流量下的河槽平均水深（m），对复式断面可取平滩水位时河槽平均水深。"
@@ -155,26 +159,44 @@ const Window& form3() {
                .place = {.row = 0, .column = 0, .row_span = 3},
                .items =
                    {
-                       InputField("Text25", "", "设计流量Qp（m*3/s）：", "1733").Is("Q_p", "m³/s"),
+                       InputField("Text25", "", "设计流量Qp（m*3/s）：", "1733")
+                           .Is("Q_p", "m³/s")
+                           .Follows(Quantity::kQp),
                        InputField("Text1", "", "天然状态下河槽部分河槽流量Qc(m*3/s):", "1733")
-                           .Is("Q_c", "m³/s"),
+                           .Is("Q_c", "m³/s")
+                           .Holds(Quantity::kQc),
                        InputField("Text24", "", "天然状态下桥下河滩部分设计流量Qt1(m*3/s）：", "0")
-                           .Is("Q_{t1}", "m³/s"),
-                       InputField("Text2", "", "平均流速Vc(m/s):", "3.052").Is("V_c", "m/s"),
-                       InputField("Text3", "", "河床平均粒径d(mm):", "22.61").Is("d", "mm"),
+                           .Is("Q_{t1}", "m³/s")
+                           .Follows(Quantity::kQt),
+                       InputField("Text2", "", "平均流速Vc(m/s):", "3.052")
+                           .Is("V_c", "m/s")
+                           .Holds(Quantity::kVc),
+                       InputField("Text3", "", "河床平均粒径d(mm):", "22.61")
+                           .Is("d", "mm")
+                           .Produces(Quantity::kD),
                        InputField("Text26", "", "天然状态下河槽宽度Bc（m）：", "738.58")
-                           .Is("B_c", "m"),
+                           .Is("B_c", "m")
+                           .Follows(Quantity::kBc)
+                           .LiesIn(Quantity::kBc),
                        InputField("Text4", "", "桥长范围内河槽宽度Bcg(m):", "738.58")
-                           .Is("B_{cg}", "m"),
+                           .Is("B_{cg}", "m")
+                           .Holds(Quantity::kBcg)
+                           .LiesIn(Quantity::kBc),
                        InputField("Text5", "", "河槽部分桥孔过水净宽Bcj(m):", "690.58")
-                           .Is("B_{cj}", "m"),
+                           .Is("B_{cj}", "m")
+                           .Holds(Quantity::kBcj)
+                           .LiesIn(Quantity::kBc),
                        InputField("Text6", "", "桥墩阻水总面积与过水面积的比值λ:", "0.075").Is("λ"),
                        ExplainedField("Text7", "Label7", "桥墩水流侧向压缩系数μ:", "0.949",
                                       OpenAction{"Form9"})
                            .Is("μ")
                            .Within(0.85, 1.0),
-                       InputField("Text8", "", "河槽最大水深hcm(m):", "2.1").Is("h_{cm}", "m"),
-                       InputField("Text9", "", "河槽平均水深hcq(m):", "0.788").Is("h_{cq}", "m"),
+                       InputField("Text8", "", "河槽最大水深hcm(m):", "2.1")
+                           .Is("h_{cm}", "m")
+                           .Holds(Quantity::kHcm),
+                       InputField("Text9", "", "河槽平均水深hcq(m):", "0.788")
+                           .Is("h_{cq}", "m")
+                           .Holds(Quantity::kHcq),
                        ExplainedField("Text10", "Label9", "单宽流量集中系数Ad:", "1.655",
                                       HintAction{" ^_^ 提示", kAdNote})
                            .Is("A_d")
@@ -192,14 +214,20 @@ const Window& form3() {
                .items =
                    {
                        ResultField("Text14", "", "一般冲刷深度hp(m):", kSongItalic)
-                           .Is("h_{p1}", "m"),
+                           .Is("h_{p1}", "m")
+                           .Scour(kPier, ScourPart::kGeneral, kFormula1),
                        ResultField("Text15", "", "局部冲刷深度hb(m):", kSongItalic)
-                           .Is("h_{b1}", "m"),
+                           .Is("h_{b1}", "m")
+                           .Scour(kPier, ScourPart::kLocal, kFormula1),
                        ResultField("Text16", "", "最大冲刷深度(m):", kSongItalic)
-                           .Is("h_{p1}+h_{b1}", "m"),
+                           .Is("h_{p1}+h_{b1}", "m")
+                           .Scour(kPier, ScourPart::kTotal, kFormula1),
                        ResultField("Text17", "", "地面以下总冲刷深度(m):", kSongItalic)
-                           .Is("h_{p1}+h_{b1}−h_{cm}", "m"),
-                       ResultField("Text18", "", "最大水深hcm(m):", kSongItalic).Is("h_{cm}", "m"),
+                           .Is("h_{p1}+h_{b1}−h_{cm}", "m")
+                           .Scour(kPier, ScourPart::kBelowBed, kFormula1),
+                       ResultField("Text18", "", "最大水深hcm(m):", kSongItalic)
+                           .Is("h_{cm}", "m")
+                           .Scour(kPier, ScourPart::kFlowDepth),
                    }},
               {.control = "Frame3",
                .caption = "公式64-2、65-2计算结果",
@@ -207,13 +235,17 @@ const Window& form3() {
                .items =
                    {
                        ResultField("Text19", "", "一般冲刷深度hp(m):", kSongItalic)
-                           .Is("h_{p2}", "m"),
+                           .Is("h_{p2}", "m")
+                           .Scour(kPier, ScourPart::kGeneral, kFormula2),
                        ResultField("Text20", "", "局部冲刷深度hb(m):", kSongItalic)
-                           .Is("h_{b2}", "m"),
+                           .Is("h_{b2}", "m")
+                           .Scour(kPier, ScourPart::kLocal, kFormula2),
                        ResultField("Text21", "", "最大冲刷深度(m):", kSongItalic)
-                           .Is("h_{p2}+h_{b2}", "m"),
+                           .Is("h_{p2}+h_{b2}", "m")
+                           .Scour(kPier, ScourPart::kTotal, kFormula2),
                        ResultField("Text22", "", "地面以下总冲刷深度(m):", kSongItalic)
-                           .Is("h_{p2}+h_{b2}−h_{cm}", "m"),
+                           .Is("h_{p2}+h_{b2}−h_{cm}", "m")
+                           .Scour(kPier, ScourPart::kBelowBed, kFormula2),
                        ResultField("Text23", "", "最大水深hcm(m):", kSongItalic).Is("h_{cm}", "m"),
                    }},
               {.framed = false,

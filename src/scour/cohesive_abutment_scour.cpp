@@ -35,6 +35,8 @@ namespace {
 
 constexpr std::string_view kIlNote = "本公式中粘性土的液性指数IL的范围为0.16~1.19。";
 
+constexpr ScourSite kAbutment{"Form30", "桥台（粘性土）", ScourSite::kAbutment};
+
 void WriteChapter(book::Chapter& ch) {
   ch.Basis("《公路桥位勘测设计规范》JTJ 062-91 粘性土河床桥台冲刷公式");
   CohesiveAbutmentInput in;
@@ -88,15 +90,22 @@ const Window& Form30() {
                    }},
               {.framed = false,
                .place = {.row = 0, .column = 1},
-               .items =
-                   {InputField("Text7", "Label7", "设计水位标高(m)：", "1500.00").Is("Z_s", "m")}},
+               .items = {InputField("Text7", "Label7", "设计水位标高(m)：", "1500.00")
+                             .Is("Z_s", "m")
+                             .Follows(Quantity::kH)
+                             .Scour(kAbutment, ScourPart::kWaterLevel)}},
               {.control = "Frame2",
                .caption = "桥台冲刷计算结果",
                .place = {.row = 1, .column = 1},
                .items =
                    {
+                       // hs is counted from the water surface; the bed's depth is not known
+                       // here, so the safety value is read at hs, on the safe side.
                        ResultField("Text5", "Label5", "最大冲刷深度hs(m)：", kSongItalic)
-                           .Is("h_s", "m"),
+                           .Is("h_s", "m")
+                           .Scour(kAbutment, ScourPart::kLocal, "hs")
+                           .Scour(kAbutment, ScourPart::kTotal, "hs")
+                           .Scour(kAbutment, ScourPart::kBelowBed, "hs"),
                        ResultField("Text6", "Label6", "最低冲刷线标高(m)：", kSongItalic)
                            .Is("Z_{min}", "m"),
                    }},

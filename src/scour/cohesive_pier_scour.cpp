@@ -102,6 +102,11 @@ constexpr std::string_view kIlNote =
     "本公式中粘性土的液性指数IL的范围为：一般冲刷中0.16~1.19、局部冲刷中0.16~1.48。";
 constexpr std::string_view kAdNote = "单宽流量集中系数Ad，取1.0~1.2。";
 
+constexpr ScourSite kChannelPier{"form1.channel", "河槽桥墩（粘性土）", ScourSite::kChannelPier};
+constexpr ScourSite kFloodplainPier{"form1.floodplain", "河滩桥墩（粘性土）",
+                                    ScourSite::kFloodplainPier};
+constexpr std::string_view kFormula = "hp+hb";
+
 void Write(Press& press, const CohesivePierScourResult& r, const char* hp, const char* hb,
            const char* total, const char* below) {
   press.Set(hp, "");
@@ -237,13 +242,19 @@ const Window& form1() {
                .items =
                    {
                        InputField("Text1", "Label1", "河槽设计流量Qc（立方米/秒）:", "85")
-                           .Is("Q_c", "m³/s"),
+                           .Is("Q_c", "m³/s")
+                           .Holds(Quantity::kQc),
                        InputField("Text2", "Label2", "河槽最大水深hcm（米）：", "1.23")
-                           .Is("h_{cm}", "m"),
+                           .Is("h_{cm}", "m")
+                           .Holds(Quantity::kHcm)
+                           .Scour(kChannelPier, ScourPart::kFlowDepth),
                        InputField("Text3", "Label3", "河槽平均水深hcq（米）：", "0.655")
-                           .Is("h_{cq}", "m"),
+                           .Is("h_{cq}", "m")
+                           .Holds(Quantity::kHcq),
                        InputField("Text4", "Label4", "河槽部分桥孔过水净宽Bcj（米）：", "49.43")
-                           .Is("B_{cj}", "m"),
+                           .Is("B_{cj}", "m")
+                           .Holds(Quantity::kBcj)
+                           .LiesIn(Quantity::kBc),
                        ExplainedField("Text5", "Label5", "桥墩水流侧向压缩系数μ：", "0.951",
                                       OpenAction{"Form9"})
                            .Is("μ")
@@ -262,10 +273,18 @@ const Window& form1() {
                            .Within(1.0, 1.2),
                        InputField("Text8", "Label14", kPierShape, "1").Is("K_ξ"),
                        InputField("Text9", "Label15", kPierWidth, "1.3").Is("B_1", "m"),
-                       Result("Text19", "Label16", kHp).Is("h_p", "m"),
-                       Result("Text20", "Label17", kHb).Is("h_b", "m"),
-                       Result("Text21", "Label22", kTotal).Is("h_p+h_b", "m"),
-                       Result("Text25", "Label25", kBelow, {}).Is("h_p+h_b−h_{cm}", "m"),
+                       Result("Text19", "Label16", kHp)
+                           .Is("h_p", "m")
+                           .Scour(kChannelPier, ScourPart::kGeneral, kFormula),
+                       Result("Text20", "Label17", kHb)
+                           .Is("h_b", "m")
+                           .Scour(kChannelPier, ScourPart::kLocal, kFormula),
+                       Result("Text21", "Label22", kTotal)
+                           .Is("h_p+h_b", "m")
+                           .Scour(kChannelPier, ScourPart::kTotal, kFormula),
+                       Result("Text25", "Label25", kBelow, {})
+                           .Is("h_p+h_b−h_{cm}", "m")
+                           .Scour(kChannelPier, ScourPart::kBelowBed, kFormula),
                    }},
               {.control = "Frame2",
                .caption = "桥下河滩计算参数",
@@ -273,13 +292,19 @@ const Window& form1() {
                .items =
                    {
                        InputField("Text10", "Label7", "河滩设计流量Qt（立方米/秒）:", "100")
-                           .Is("Q_t", "m³/s"),
+                           .Is("Q_t", "m³/s")
+                           .Holds(Quantity::kQt),
                        InputField("Text11", "Label8", "河滩最大水深htm（米）：", "1")
-                           .Is("h_{tm}", "m"),
+                           .Is("h_{tm}", "m")
+                           .Holds(Quantity::kHtm)
+                           .Scour(kFloodplainPier, ScourPart::kFlowDepth),
                        InputField("Text12", "Label9", "河滩平均水深htq（米）：", "0.4")
-                           .Is("h_{tq}", "m"),
+                           .Is("h_{tq}", "m")
+                           .Holds(Quantity::kHtq),
                        InputField("Text13", "Label10", "河滩部分桥孔过水净宽Btj（米）：", "40")
-                           .Is("B_{tj}", "m"),
+                           .Is("B_{tj}", "m")
+                           .Holds(Quantity::kBtj)
+                           .LiesIn(Quantity::kBt),
                        // This one label of the window answers a single click.
                        InputField("Text14", "Label11", "桥滩水流侧向压缩系数μ：", "0.95",
                                   LabelEvent::kClick, OpenAction{"Form9"})
@@ -295,10 +320,18 @@ const Window& form1() {
                            .Within(0.16, 1.48),
                        InputField("Text17", "Label20", kPierShape, "1").Is("K_ξ"),
                        InputField("Text18", "Label21", kPierWidth, "1.3").Is("B_1", "m"),
-                       Result("Text22", "Label18", kHp).Is("h_p", "m"),
-                       Result("Text23", "Label23", kHb).Is("h_b", "m"),
-                       Result("Text24", "Label24", kTotal).Is("h_p+h_b", "m"),
-                       Result("Text26", "Label26", kBelow, {}).Is("h_p+h_b−h_{tm}", "m"),
+                       Result("Text22", "Label18", kHp)
+                           .Is("h_p", "m")
+                           .Scour(kFloodplainPier, ScourPart::kGeneral, kFormula),
+                       Result("Text23", "Label23", kHb)
+                           .Is("h_b", "m")
+                           .Scour(kFloodplainPier, ScourPart::kLocal, kFormula),
+                       Result("Text24", "Label24", kTotal)
+                           .Is("h_p+h_b", "m")
+                           .Scour(kFloodplainPier, ScourPart::kTotal, kFormula),
+                       Result("Text26", "Label26", kBelow, {})
+                           .Is("h_p+h_b−h_{tm}", "m")
+                           .Scour(kFloodplainPier, ScourPart::kBelowBed, kFormula),
                    }},
               {.framed = false,
                .arrangement = Arrangement::kRow,

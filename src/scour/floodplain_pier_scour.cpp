@@ -75,6 +75,10 @@ namespace {
 
 constexpr std::string_view kPattern = "######.###";
 
+constexpr ScourSite kPier{"Form19", "河滩桥墩（非粘性土）", ScourSite::kFloodplainPier};
+constexpr std::string_view kFormula1 = "hp+hb(65-1)";
+constexpr std::string_view kFormula2 = "hp+hb(65-2)";
+
 void WriteGeneral(Press& press, const FloodplainGeneralScour& g, Real htm) {
   press.Set("Text14", "");
   press.SetResult("Text14", g.hp, kPattern);
@@ -193,19 +197,26 @@ const Window& Form19() {
                .items =
                    {
                        InputField("Text1", "Label1", "设计流量Qp（m*3/s）：", "400")
-                           .Is("Q_p", "m³/s"),
+                           .Is("Q_p", "m³/s")
+                           .Follows(Quantity::kQp),
                        InputField("Text2", "Label15", "天然状态下桥下河滩部分设计流量Qt1(m*3/s)：",
                                   "100")
-                           .Is("Q_{t1}", "m³/s"),
+                           .Is("Q_{t1}", "m³/s")
+                           .Follows(Quantity::kQt),
                        InputField("Text3", "Label2", "天然状态下河槽部分设计流量Qc（m*3/s）：",
                                   "300")
-                           .Is("Q_c", "m³/s"),
+                           .Is("Q_c", "m³/s")
+                           .Follows(Quantity::kQc),
                        InputField("Text4", "Label16", "河滩部分桥孔净长Btj(m)：", "40")
-                           .Is("B_{tj}", "m"),
+                           .Is("B_{tj}", "m")
+                           .Holds(Quantity::kBtj)
+                           .LiesIn(Quantity::kBt),
                        InputField("Text5", "Label17", "桥下河滩最大水深htm(m)：", "2")
-                           .Is("h_{tm}", "m"),
+                           .Is("h_{tm}", "m")
+                           .Follows(Quantity::kHtm),
                        InputField("Text6", "Label18", "桥下河滩平均水深htq(m)：", "0.8")
-                           .Is("h_{tq}", "m"),
+                           .Is("h_{tq}", "m")
+                           .Follows(Quantity::kHtq),
                        Field{.control = "Text7",
                              .label =
                                  Vh1Label("Label19(0)", "河滩水深1m时非粘性土不冲刷流速VH1(m/s)："),
@@ -222,7 +233,9 @@ const Window& Form19() {
                .place = {.row = 3, .column = 0},
                .items =
                    {
-                       InputField("Text8", "Label3", "河床泥沙平均粒径d(mm)：", "30").Is("d", "mm"),
+                       InputField("Text8", "Label3", "河床泥沙平均粒径d(mm)：", "30")
+                           .Is("d", "mm")
+                           .Holds(Quantity::kD),
                        InputField("Text10", "Label6", "墩形系数Kξ：", "1").Is("K_ξ"),
                        InputField("Text13", "Label8", "桥墩计算宽度B1(m)：", "1.3").Is("B_1", "m"),
                    }},
@@ -231,12 +244,18 @@ const Window& Form19() {
                .place = {.row = 0, .column = 1},
                .items =
                    {
-                       ResultField("Text14", "Label13(1)", "一般冲刷深度hp(m):").Is("h_p", "m"),
+                       // Both formulas start from the one general scour.
+                       ResultField("Text14", "Label13(1)", "一般冲刷深度hp(m):")
+                           .Is("h_p", "m")
+                           .Scour(kPier, ScourPart::kGeneral, kFormula1)
+                           .Scour(kPier, ScourPart::kGeneral, kFormula2),
                        Field{.control = "Text15",
                              .label = Vh1Label("Label19(1)", "地面以下冲刷深度(m):"),
                              .role = FieldRole::kResult}
                            .Is("h_p−h_{tm}", "m"),
-                       ResultField("Text16", "Label22", "最大水深htm(m):").Is("h_{tm}", "m"),
+                       ResultField("Text16", "Label22", "最大水深htm(m):")
+                           .Is("h_{tm}", "m")
+                           .Scour(kPier, ScourPart::kFlowDepth),
                    }},
               {.framed = false,
                .arrangement = Arrangement::kRow,
@@ -253,23 +272,31 @@ const Window& Form19() {
                .items =
                    {
                        ResultField("Text17", "Label9", "公式（65-1）局部冲刷深度hb(m)：")
-                           .Is("h_{b1}", "m"),
+                           .Is("h_{b1}", "m")
+                           .Scour(kPier, ScourPart::kLocal, kFormula1),
                        ResultField("Text18", "Label10", "公式（65-2）局部冲刷深度hb(m)：")
-                           .Is("h_{b2}", "m"),
+                           .Is("h_{b2}", "m")
+                           .Scour(kPier, ScourPart::kLocal, kFormula2),
                        Label{.control = "Label11",
                              .caption = "总冲刷深度（一般冲刷hp+局部冲刷）(m)：",
                              .font = kHeading},
-                       ResultField("Text19", "Label12", "hp＋hb(公式65-1)：").Is("h_p+h_{b1}", "m"),
-                       ResultField("Text20", "Label14", "hp+hb(公式65-2)：").Is("h_p+h_{b2}", "m"),
+                       ResultField("Text19", "Label12", "hp＋hb(公式65-1)：")
+                           .Is("h_p+h_{b1}", "m")
+                           .Scour(kPier, ScourPart::kTotal, kFormula1),
+                       ResultField("Text20", "Label14", "hp+hb(公式65-2)：")
+                           .Is("h_p+h_{b2}", "m")
+                           .Scour(kPier, ScourPart::kTotal, kFormula2),
                        Label{.control = "Label20",
                              .caption = "地面以下冲刷深度（减掉水深后）(m)：",
                              .font = kHeading},
                        ResultField("Text21", "Label21", "hp＋hb(公式65-1)-hcm：")
                            .Is("h_p+h_{b1}−h_{tm}", "m")
-                           .Named("地面以下冲刷深度（公式65-1）"),
+                           .Named("地面以下冲刷深度（公式65-1）")
+                           .Scour(kPier, ScourPart::kBelowBed, kFormula1),
                        ResultField("Text22", "Label23", "hp＋hb(公式65-2)-hcm：")
                            .Is("h_p+h_{b2}−h_{tm}", "m")
-                           .Named("地面以下冲刷深度（公式65-2）"),
+                           .Named("地面以下冲刷深度（公式65-2）")
+                           .Scour(kPier, ScourPart::kBelowBed, kFormula2),
                    }},
           },
   };

@@ -71,6 +71,8 @@ namespace {
 
 constexpr std::string_view kPattern = "#####.###";
 
+constexpr ScourSite kAbutment{"Form29", "桥台（非粘性土）", ScourSite::kAbutment};
+
 void Compute(Press& press, RiverKind river) {
   const NoncohesiveAbutmentScourResult r =
       NoncohesiveAbutmentScour(ReadNoncohesiveAbutmentInput(press, river), river);
@@ -155,9 +157,12 @@ const Window& Form29() {
                        InputField("Text5", "Label5", "桥台形状系数CA：", "0.95").Is("C_A"),
                        InputField("Text6", "Label6", "上游水流与桥轴的夹角α（°）：", "70")
                            .Is("α", "°"),
-                       InputField("Text7", "Label8", "桥台处水深H（m）：", "2.02").Is("H", "m"),
+                       InputField("Text7", "Label8", "桥台处水深H（m）：", "2.02")
+                           .Is("H", "m")
+                           .Scour(kAbutment, ScourPart::kFlowDepth),
                        InputField("Text8", "Label9", "河床砂砾平均粒径d（m）：", "0.01")
-                           .Is("d", "m"),
+                           .Is("d", "m")
+                           .Holds(Quantity::kD),
                        InputField("Text9", "Label10", "天然河道上游平均水深y1（m）：", "2.02")
                            .Is("y_1", "m"),
                        InputField("Text10", "Label11", "天然河道上游平均流速V1（m/s）：", "2.1")
@@ -165,19 +170,25 @@ const Window& Form29() {
                    }},
               {.framed = false,
                .place = {.row = 0, .column = 1},
-               .items =
-                   {InputField("Text11", "Label16", "设计水位标高：", "493.15").Is("Z_s", "m")}},
+               .items = {InputField("Text11", "Label16", "设计水位标高：", "493.15")
+                             .Is("Z_s", "m")
+                             .Follows(Quantity::kH)
+                             .Scour(kAbutment, ScourPart::kWaterLevel)}},
               {.control = "Frame3",
                .caption = "桥台冲刷计算结果",
                .place = {.row = 1, .column = 1},
+               // Each formula gives the scour below the bed at the abutment's depth H.
                .items =
                    {
                        ResultField("Text12", "Label12", "95-1公式计算结果", kSongItalic)
-                           .Is("h_{s1}", "m"),
+                           .Is("h_{s1}", "m")
+                           .Scour(kAbutment, ScourPart::kLocal, "95-1"),
                        ResultField("Text13", "Label13", "95-2公式计算结果", kSongItalic)
-                           .Is("h_{s2}", "m"),
+                           .Is("h_{s2}", "m")
+                           .Scour(kAbutment, ScourPart::kLocal, "95-2"),
                        ResultField("Text14", "Label14", "FHQA公式计算结果", kSongItalic)
-                           .Is("h_{s3}", "m"),
+                           .Is("h_{s3}", "m")
+                           .Scour(kAbutment, ScourPart::kLocal, "FHQA"),
                        ResultField("Text15", "Label7", "取最大冲刷深度", kSongItalic)
                            .Is("h_s", "m"),
                        ResultField("Text16", "Label15", "最低冲刷线标高", kSongItalic)

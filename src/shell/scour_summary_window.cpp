@@ -32,6 +32,24 @@ QString Metres(const std::optional<double>& value) {
   return value ? Q(FormatPattern(Real(*value), "#####.###")) : QStringLiteral("—");
 }
 
+// Where an element stands across the section: its site as the scour windows describe it, and
+// for an abutment the bank, the summary's abutments taking the left and right in turn.
+struct Placing {
+  ScourSite::Kind kind = ScourSite::kChannelPier;
+  bool right_bank = false;
+};
+Placing PlacingOf(std::string_view key) {
+  Placing placing;
+  for (const ScourSite* site : chain::ScourSites()) {
+    if (site->key == key) {
+      placing.kind = site->kind;
+      return placing;
+    }
+    if (site->kind == ScourSite::kAbutment) placing.right_bank = !placing.right_bank;
+  }
+  return placing;
+}
+
 enum Column {
   kElement,
   kLevel,
@@ -156,11 +174,12 @@ void ScourDrawing::PaintOverSection(QPainter& p) {
     const double h_e = e.water_level.value_or(h);
     double station = (channel_left + channel_right) / 2.0;
     int place = 0;
+    const Placing placing = PlacingOf(e.key);
     if (e.abutment) {
-      const bool right = e.key == "Form30";
+      const bool right = placing.right_bank;
       station = right ? right_edge : left_edge;
       place = right ? 3 : 2;
-    } else if (e.key == "Form19" || e.key == "form1.floodplain") {
+    } else if (placing.kind == ScourSite::kFloodplainPier) {
       station = left_edge + (channel_left - left_edge) * 2.0 / 3.0;
       place = 1;
     }
@@ -174,7 +193,7 @@ void ScourDrawing::PaintOverSection(QPainter& p) {
     }
     p.setPen(QColor(200, 30, 30));
     // The value beside the line, on the side away from the piers next to it.
-    const bool leftward = e.abutment && e.key != "Form30";
+    const bool leftward = e.abutment && !placing.right_bank;
     p.drawText(leftward ? QRectF(mid - bar / 2 - 84, y(*e.scour_line) - 9, 80, 18)
                         : QRectF(mid + bar / 2 + 4, y(*e.scour_line) - 9, 80, 18),
                (leftward ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
@@ -273,12 +292,14 @@ void ScourDrawing::paintEvent(QPaintEvent* /*event*/) {
 }
 
 ScourSummaryWindow::ScourSummaryWindow(WindowManager& manager) : manager_(manager) {
-  setWindowTitle(QStringLiteral("冲刷汇总及最低冲刷线高程"));
+  const Window& described = chain::SummaryDescription();
+  setWindowTitle(Q(described.caption));
   auto* layout = new QVBoxLayout(this);
   auto* inputs = new QFormLayout;
   water_level_ = new QLineEdit;
-  water_level_->setObjectName(QStringLiteral("H"));
-  inputs->addRow(QStringLiteral("设计水位标高H(m)："), water_level_);
+  const Field& h = *Fields(described).front();
+  water_level_->setObjectName(Q(h.control));
+  inputs->addRow(Q(h.label.caption), water_level_);
   bridge_class_ = new QComboBox;
   bridge_class_->setObjectName(QStringLiteral("class"));
   bridge_class_->addItems({QStringLiteral("一般桥梁"), QStringLiteral("特殊大桥")});

@@ -231,14 +231,17 @@ const Window& Form2() {
                .arrangement = Arrangement::kRow,
                .place = {.row = 0, .column = 0},
                .items = {Option{"Option2", "滩槽可分"}, Option{"Option1", "滩槽不可分"}}},
-              // Qp and the floodplain depth share one block so that their fields line up.
+              // Qp and the floodplain depth share one block so that their fields line up. The
+              // chain takes the section's flow at the accepted trial and the Qp it ran with (the
+              // rainstorm window writes it here).
               {.framed = false,
                .place = {.row = 0, .column = 1, .row_span = 2},
-               .items =
-                   {InputField("Text13", "", "设计流量Qp(立方米/秒):", "1733").Is("Q_p", "m³/s"),
-                    InputField("Text12", "", "河滩(m):")
-                        .Is("h_{tm}", "m")
-                        .Named("假定河滩最大水深")}},
+               .items = {InputField("Text13", "", "设计流量Qp(立方米/秒):", "1733")
+                             .Is("Q_p", "m³/s")
+                             .Produces(Quantity::kQp),
+                         InputField("Text12", "", "河滩(m):")
+                             .Is("h_{tm}", "m")
+                             .Named("假定河滩最大水深")}},
               {.framed = false,
                .place = {.row = 1, .column = 0},
                .items = {InputField("Text11", "", "假定最大水深:  河槽(m):", "2.1")
@@ -252,7 +255,9 @@ const Window& Form2() {
                        InputField("Text1", "", "河槽过水面积Ac(平方米):", "581.894")
                            .Is("A_c", "m²"),
                        InputField("Text2", "", "河槽过水断面湿周χc(m):", "738.58").Is("χ_c", "m"),
-                       InputField("Text3", "", "河槽过水断面宽度Bc(m):", "738.58").Is("B_c", "m"),
+                       InputField("Text3", "", "河槽过水断面宽度Bc(m):", "738.58")
+                           .Is("B_c", "m")
+                           .Produces(Quantity::kBc),
                        ExplainedField("Text4", "Label4", "河槽糙率nc(或1/nc):", "40",
                                       OpenAction{"Form42"})
                            .Is("n_c")
@@ -266,7 +271,9 @@ const Window& Form2() {
                    {
                        InputField("Text6", "", "河滩过水面积At(平方米):").Is("A_t", "m²"),
                        InputField("Text7", "", "河滩过水断面湿周χt(m):").Is("χ_t", "m"),
-                       InputField("Text8", "", "河滩过水断面宽度Bt(m):").Is("B_t", "m"),
+                       InputField("Text8", "", "河滩过水断面宽度Bt(m):")
+                           .Is("B_t", "m")
+                           .Produces(Quantity::kBt),
                        ExplainedField("Text9", "Label6", "河滩糙率nt(或1/nt):", "",
                                       OpenAction{"Form43"})
                            .Is("n_t")
@@ -279,13 +286,17 @@ const Window& Form2() {
                .items =
                    {
                        ResultField("Text14", "", "河槽流量Qc(立方米/秒):", kSongItalic)
-                           .Is("Q_c", "m³/s"),
+                           .Is("Q_c", "m³/s")
+                           .Produces(Quantity::kQc),
                        ResultField("Text15", "", "河槽平均流速Vc(米/秒):", kSongItalic)
-                           .Is("V_c", "m/s"),
+                           .Is("V_c", "m/s")
+                           .Produces(Quantity::kVc),
                        ResultField("Text16", "", "河槽最大水深hcm(m):", kSongItalic)
-                           .Is("h_{cm}", "m"),
+                           .Is("h_{cm}", "m")
+                           .Produces(Quantity::kHcm),
                        ResultField("Text17", "", "河槽平均水深hcj(m):", kSongItalic)
-                           .Is("h_{cj}", "m"),
+                           .Is("h_{cj}", "m")
+                           .Produces(Quantity::kHcq),
                    }},
               {.control = "Frame3",
                .caption = "河滩计算结果",
@@ -293,13 +304,17 @@ const Window& Form2() {
                .items =
                    {
                        ResultField("Text18", "", "河滩流量Qt(立方米/秒):", kSongItalic)
-                           .Is("Q_t", "m³/s"),
+                           .Is("Q_t", "m³/s")
+                           .Produces(Quantity::kQt),
                        ResultField("Text19", "", "河滩平均流速Vt(米/秒):", kSongItalic)
-                           .Is("V_t", "m/s"),
+                           .Is("V_t", "m/s")
+                           .Produces(Quantity::kVt),
                        ResultField("Text20", "", "河滩最大水深htm(m):", kSongItalic)
-                           .Is("h_{tm}", "m"),
+                           .Is("h_{tm}", "m")
+                           .Produces(Quantity::kHtm),
                        ResultField("Text21", "", "河滩平均水深htj(m):", kSongItalic)
-                           .Is("h_{tj}", "m"),
+                           .Is("h_{tj}", "m")
+                           .Produces(Quantity::kHtq),
                    }},
               {.framed = false,
                .arrangement = Arrangement::kRow,

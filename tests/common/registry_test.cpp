@@ -163,6 +163,24 @@ TEST(WindowFieldsTest, EveryCalculatorFieldHasSymbolAndName) {
   }
 }
 
+// A link never writes into a result; the scour summary reads computed depths from results and
+// an abutment's water level from its input.
+TEST(WindowFieldsTest, ChainTagsSitOnInputsOrResultsAsTheyAsk) {
+  for (const Window* window : AllWindows()) {
+    for (const Field* field : Fields(*window)) {
+      if (field->quantity && field->quantity->role == QuantityRole::kFollows) {
+        EXPECT_EQ(field->role, FieldRole::kInput) << window->form << " " << field->control;
+      }
+      for (const ScourTag& tag : field->scour) {
+        if (tag.part == ScourPart::kFlowDepth) continue;
+        EXPECT_EQ(field->role,
+                  tag.part == ScourPart::kWaterLevel ? FieldRole::kInput : FieldRole::kResult)
+            << window->form << " " << field->control;
+      }
+    }
+  }
+}
+
 TEST(WindowFieldsTest, NameLeavesOutSymbolUnitAndColon) {
   EXPECT_EQ(FieldName(*FindField(form3(), "Text25")), "设计流量");
   // Brackets of both kinds in one pair.
