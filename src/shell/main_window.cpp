@@ -110,8 +110,8 @@ void MainWindow::ShowChainSteps() {
   const std::vector<chain::ChainStep> steps = chain::ChainSteps(manager_.project().Snapshot());
   steps_->clear();
   for (const chain::ChainStep& step : steps) {
-    auto* item = new QTreeWidgetItem(steps_, {Q(step.caption), Q(chain::StateText(step.state)),
-                                              Q(step.result), Q(step.reason)});
+    auto* item = new QTreeWidgetItem(
+        steps_, {Q(step.caption), Q(chain::StateText(step.state)), Q(step.result), Q(step.reason)});
     item->setData(0, Qt::UserRole, Q(step.form));
     QString tip = Q(step.caption);
     if (!step.reason.empty()) tip += QStringLiteral("\n") + Q(step.reason);
