@@ -22,25 +22,11 @@ bool Calculated(const Project& project, std::string_view form) {
   return it != project.windows.end() && !it->second.pressed.empty();
 }
 
-// The design discharge the section is solved for: the trial window's, else the section's own.
-std::optional<double> DesignDischarge(const Project& project) {
-  if (const auto it = project.windows.find(kTrialForm); it != project.windows.end()) {
-    const auto text = it->second.form.fields.find("Text13");
-    if (text != it->second.form.fields.end() && IsPlainNumber(text->second) &&
-        ValueOfText(text->second) > 0) {
-      return ValueOfText(text->second);
-    }
-  }
-  const std::string& own = project.section.fields[kSectionQp];
-  if (IsPlainNumber(own) && ValueOfText(own) > 0) return ValueOfText(own);
-  return std::nullopt;
-}
-
 // Solves the section's level and hands it over: into the trial window when that has been
 // calculated, and into the summary's design water level unless the engineer typed their own.
 SectionSolve SolveSection(Project& project) {
   SectionSolve solve;
-  const std::optional<double> qp = DesignDischarge(project);
+  const std::optional<double> qp = chain::SectionDischarge(project);
   solve.qp = qp.value_or(0.0);
   const chain::SectionPress press = chain::PressSectionHandOver(project.section, qp);
   solve.at = press.at;

@@ -5,6 +5,7 @@
 #include "chain/quantities.h"
 #include "common/format_pattern.h"
 #include "common/registry.h"
+#include "common/value_of_text.h"
 
 namespace velmora::chain {
 
@@ -14,6 +15,19 @@ constexpr std::string_view kTrialForm = "Form2";
 constexpr std::string_view kTitle = "实测断面水位计算";
 
 }  // namespace
+
+std::optional<double> SectionDischarge(const Project& project) {
+  if (const auto it = project.windows.find(kTrialForm); it != project.windows.end()) {
+    const auto text = it->second.form.fields.find("Text13");
+    if (text != it->second.form.fields.end() && IsPlainNumber(text->second) &&
+        ValueOfText(text->second) > 0) {
+      return ValueOfText(text->second);
+    }
+  }
+  const std::string& own = project.section.fields[kSectionQp];
+  if (IsPlainNumber(own) && ValueOfText(own) > 0) return ValueOfText(own);
+  return std::nullopt;
+}
 
 SectionPress PressSectionHandOver(const SectionTexts& section, std::optional<double> qp) {
   SectionPress press;
@@ -67,6 +81,14 @@ std::vector<LinkChange> ApplySectionPress(Project& project, const SectionPress& 
     }
   }
   return changes;
+}
+
+bool RelinkSectionLevel(Project& project) {
+  const SectionPress press = PressSectionHandOver(project.section, SectionDischarge(project));
+  if (!press.at) return false;
+  project.chain.overridden.erase(std::string(kSummaryForm) + ".H");
+  ApplySectionPress(project, press, /*into_trial=*/false);
+  return true;
 }
 
 }  // namespace velmora::chain

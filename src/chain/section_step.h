@@ -14,6 +14,10 @@
 
 namespace velmora::chain {
 
+/// The design discharge the section is solved for in the chain: the trial window's, else the
+/// section's own.
+std::optional<double> SectionDischarge(const Project& project);
+
 /// 填入设计水位估算 as a press of the section window.
 struct SectionPress {
   Effects effects;  // the trial's option and fields, then opening it; or a message saying why not
@@ -30,5 +34,9 @@ SectionPress PressSectionHandOver(const SectionTexts& section, std::optional<dou
 /// their own (then the abutments' H follows). Returns what the writes changed in the trial.
 std::vector<LinkChange> ApplySectionPress(Project& project, const SectionPress& press,
                                           bool into_trial);
+
+/// The summary's H follows the section's level again after the engineer typed over it: the
+/// section is solved for its design discharge now. False, with H kept, when it cannot be.
+bool RelinkSectionLevel(Project& project);
 
 }  // namespace velmora::chain

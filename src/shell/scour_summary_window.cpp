@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <map>
 
 #include "chain/links.h"
+#include "chain/section_step.h"
 #include "common/format_pattern.h"
 #include "common/menu.h"
 #include "common/registry.h"
@@ -300,6 +302,25 @@ ScourSummaryWindow::ScourSummaryWindow(WindowManager& manager) : manager_(manage
   const Field& h = *Fields(described).front();
   water_level_->setObjectName(Q(h.control));
   inputs->addRow(Q(h.label.caption), water_level_);
+  // Typed over the section's level, H comes back to it as any link does: 恢复链接.
+  water_level_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(water_level_, &QLineEdit::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu* menu = water_level_->createStandardContextMenu();
+    menu->addSeparator();
+    QAction* relink = menu->addAction(QStringLiteral("恢复链接"));
+    relink->setObjectName(QStringLiteral("恢复链接"));
+    const ChainState& chain = manager_.project().chain();
+    relink->setEnabled(chain.overridden.contains(std::string(chain::kSummaryForm) + ".H"));
+    connect(relink, &QAction::triggered, this, [this] {
+      Project project = manager_.project().Snapshot();
+      if (!chain::RelinkSectionLevel(project)) return;
+      manager_.project().SetChain(project.chain);
+      RefreshChain(manager_);
+      Refresh();
+    });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(water_level_->mapToGlobal(at));
+  });
   bridge_class_ = new QComboBox;
   bridge_class_->setObjectName(QStringLiteral("class"));
   bridge_class_->addItems({QStringLiteral("一般桥梁"), QStringLiteral("特殊大桥")});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chain/section_step.h"
 #include "common/format_pattern.h"
 #include "project_chain.h"
 #include "river_section.h"
@@ -149,6 +150,11 @@ TEST(RecalculateTest, SurveyedSectionFeedsTheTrialAndTheSummary) {
         typed_over ? "99.5" : FormatPattern(Real(r.section->at->level), "#####.###");
     EXPECT_EQ(project.chain.summary.water_level, level);
     EXPECT_EQ(project.windows.at("Form29").form.fields.at("Text11"), level);
+    // 恢复链接: H is the section's level again.
+    ASSERT_TRUE(chain::RelinkSectionLevel(project));
+    EXPECT_EQ(project.chain.summary.water_level,
+              FormatPattern(Real(r.section->at->level), "#####.###"));
+    EXPECT_TRUE(project.chain.overridden.empty());
   }
 }
 
