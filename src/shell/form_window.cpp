@@ -388,10 +388,10 @@ void FormWindow::PressButton(std::string_view control) {
     for (const Effect& e : effects) {
       const auto* other = std::get_if<effect::SetOtherField>(&e);
       if (other == nullptr) continue;
-      const auto* target = qobject_cast<FormWindow*>(manager_.Find(other->form));
-      const QString now = target != nullptr ? target->FieldText(other->control) : QString();
-      if (target == nullptr || U(now) != other->text) {
-        handed_over.push_back({other->form, other->control, U(now), other->text});
+      const std::optional<QString> now = manager_.FieldText(other->form, other->control);
+      if (!now || U(*now) != other->text) {
+        handed_over.push_back(
+            {other->form, other->control, U(now.value_or(QString())), other->text});
       }
     }
   }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The open project: its file, its information, unsaved changes, autosave and recovery.
 //
-// The calculator windows hold the project's states (the window manager keeps them, shown or
-// hidden); the session adds the project information, the chain's state, the section until its
-// window exists and the sections of other tools. "Modified" is a revision number against the
-// one last saved: nothing is serialised to find out.
+// The calculator windows hold the project's states (the window manager keeps them, in the
+// windows' widgets once these are built); the session adds the project information, the chain's
+// state, the section until its window exists and the sections of other tools. "Modified" is a
+// revision number against the one last saved: nothing is serialised to find out.
 #pragma once
 
 #include <QObject>

@@ -417,8 +417,8 @@ void SectionWindow::showEvent(QShowEvent* event) {
   // A design discharge already in 设计水位估算 (typed there, or written by the rainstorm window)
   // is the one to solve for.
   if (qp_->text().trimmed().isEmpty()) {
-    if (auto* form2 = qobject_cast<FormWindow*>(manager_.Find("Form2"))) {
-      qp_->setText(form2->FieldText("Text13").trimmed());
+    if (const std::optional<QString> qp = manager_.FieldText("Form2", "Text13")) {
+      qp_->setText(qp->trimmed());
     }
   }
   QWidget::showEvent(event);

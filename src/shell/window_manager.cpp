@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "chain/links.h"
 #include "chain/quantities.h"
 #include "chain/recalculate.h"
 #include "common/menu.h"
@@ -32,6 +33,22 @@ namespace {
 bool IsCalculator(const QWidget* widget) {
   const auto* form = qobject_cast<const FormWindow*>(widget);
   return form != nullptr && KeepsState(form->description());
+}
+
+const Window* CalculatorWindow(std::string_view form) {
+  const Window* description = FindWindow(form);
+  return description != nullptr && KeepsState(*description) ? description : nullptr;
+}
+
+// The texts and the option into a built window.
+void Fill(FormWindow& window, const FormState& state) {
+  for (const auto& [control, text] : state.fields) window.SetFieldText(control, Q(text));
+  for (auto* radio : window.findChildren<QRadioButton*>()) {
+    // Exclusive buttons cannot all be turned off one by one.
+    radio->setAutoExclusive(false);
+    radio->setChecked(radio->objectName() == Q(state.selected_option));
+    radio->setAutoExclusive(true);
+  }
 }
 
 }  // namespace
@@ -64,15 +81,30 @@ QWidget* WindowManager::Create(std::string_view form) {
   }
   Adopt(form, widget);
   if (IsCalculator(widget)) {
+    auto* window = static_cast<FormWindow*>(widget);
     // A calculator's state belongs to the project: closing only hides the window.
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Taking over the state kept so far changes nothing the project keeps.
+    const auto kept = unbuilt_.find(form);
+    const bool had_state = kept != unbuilt_.end();
+    if (had_state) {
+      Fill(*window, kept->second);
+      unbuilt_.erase(kept);
+    }
     for (auto* edit : widget->findChildren<QLineEdit*>()) {
       connect(edit, &QLineEdit::textChanged, this, &WindowManager::Changed);
     }
     for (auto* radio : widget->findChildren<QRadioButton*>()) {
       connect(radio, &QRadioButton::toggled, this, &WindowManager::Changed);
     }
-    if (project_) ChainWindowOpened(*this, *static_cast<FormWindow*>(widget));
+    if (project_) {
+      // A kept state has its links already; the window only needs to show them.
+      if (had_state) {
+        ShowChain(*this);
+      } else {
+        ChainWindowOpened(*this, *window);
+      }
+    }
   }
   return widget;
 }
@@ -87,6 +119,32 @@ void WindowManager::Adopt(std::string_view name, QWidget* window) {
 QWidget* WindowManager::Find(std::string_view form) const {
   const auto it = windows_.find(form);
   return it == windows_.end() ? nullptr : it->second.data();
+}
+
+std::optional<QString> WindowManager::FieldText(std::string_view form,
+                                                std::string_view control) const {
+  if (const auto kept = unbuilt_.find(form); kept != unbuilt_.end()) {
+    const auto field = kept->second.fields.find(control);
+    return field == kept->second.fields.end() ? QString() : Q(field->second);
+  }
+  if (const auto* window = qobject_cast<const FormWindow*>(Find(form))) {
+    return window->FieldText(control);
+  }
+  return std::nullopt;
+}
+
+FormState* WindowManager::Unbuilt(std::string_view form) {
+  if (const auto kept = unbuilt_.find(form); kept != unbuilt_.end()) return &kept->second;
+  const Window* description = CalculatorWindow(form);
+  if (description == nullptr || Find(form) != nullptr) return nullptr;
+  const FormState defaults = DefaultState(*description);
+  // What a window built now would show: the defaults, and what the chain already knows.
+  FormState state =
+      project_ ? chain::Linked(project_->Snapshot(), *description, defaults) : defaults;
+  const bool linked = state.fields != defaults.fields;
+  FormState* kept = &unbuilt_.emplace(std::string(form), std::move(state)).first->second;
+  if (linked) emit Changed();
+  return kept;
 }
 
 QWidget* WindowManager::Instance(std::string_view form) {
@@ -108,13 +166,26 @@ QWidget* WindowManager::Open(std::string_view form) {
 }
 
 void WindowManager::SetField(std::string_view form, std::string_view control, const QString& text) {
-  if (auto* target = qobject_cast<FormWindow*>(Instance(form))) {
+  if (FormState* kept = Unbuilt(form)) {
+    const auto field = kept->fields.find(control);
+    if (field == kept->fields.end() || field->second == U(text)) return;
+    field->second = U(text);
+    emit Changed();
+  } else if (auto* target = qobject_cast<FormWindow*>(Instance(form))) {
     target->SetFieldText(control, text);
   }
 }
 
 void WindowManager::SelectOption(std::string_view form, std::string_view option) {
-  if (auto* target = qobject_cast<FormWindow*>(Instance(form))) target->SelectOption(option);
+  if (FormState* kept = Unbuilt(form)) {
+    if (FindOption(*FindWindow(form), option) == nullptr || kept->selected_option == option) {
+      return;
+    }
+    kept->selected_option = option;
+    emit Changed();
+  } else if (auto* target = qobject_cast<FormWindow*>(Instance(form))) {
+    target->SelectOption(option);
+  }
 }
 
 bool WindowManager::TrialSucceeded(std::string_view form) const {
@@ -147,26 +218,41 @@ bool WindowManager::Calculated(std::string_view form) const {
 
 std::map<std::string, WindowState, std::less<>> WindowManager::WindowStates() const {
   std::map<std::string, WindowState, std::less<>> states;
-  for (const auto& [form, widget] : windows_) {
-    if (!IsCalculator(widget)) continue;
-    const auto* window = qobject_cast<const FormWindow*>(widget.data());
-    WindowState state{.form = window->State()};
+  const auto add = [&](const std::string& form, const Window& description, FormState held) {
+    WindowState state{.form = std::move(held)};
+    state.form.trial_succeeded = TrialSucceeded(form);
     if (const auto it = pressed_.find(form); it != pressed_.end()) state.pressed = it->second;
     if (const auto it = reports_.find(form); it != reports_.end()) state.report = it->second;
-    if (IsTouched(window->description(), state)) states.emplace(form, std::move(state));
+    if (IsTouched(description, state)) states.emplace(form, std::move(state));
+  };
+  for (const auto& [form, kept] : unbuilt_) add(form, *FindWindow(form), kept);
+  for (const auto& [form, widget] : windows_) {
+    // A window being built holds its defaults until it has taken the kept state over.
+    if (!IsCalculator(widget) || unbuilt_.contains(form)) continue;
+    const auto* window = qobject_cast<const FormWindow*>(widget.data());
+    add(form, window->description(), window->State());
   }
   return states;
 }
 
 void WindowManager::SetWindowState(std::string_view form, const WindowState& state) {
-  auto* window = qobject_cast<FormWindow*>(Instance(form));
-  if (window == nullptr || !KeepsState(window->description())) return;
-  for (const auto& [control, text] : state.form.fields) window->SetFieldText(control, Q(text));
-  for (auto* radio : window->findChildren<QRadioButton*>()) {
-    // Exclusive buttons cannot all be turned off one by one.
-    radio->setAutoExclusive(false);
-    radio->setChecked(radio->objectName() == Q(state.form.selected_option));
-    radio->setAutoExclusive(true);
+  const Window* description = CalculatorWindow(form);
+  if (description == nullptr) return;
+  if (auto* window = qobject_cast<FormWindow*>(Find(form))) {
+    Fill(*window, state.form);
+  } else {
+    auto [kept, fresh] = unbuilt_.try_emplace(std::string(form));
+    if (fresh) kept->second = DefaultState(*description);
+    // Only what the window has, as its widgets would take it.
+    for (const auto& [control, text] : state.form.fields) {
+      if (const auto field = kept->second.fields.find(control);
+          field != kept->second.fields.end()) {
+        field->second = text;
+      }
+    }
+    kept->second.selected_option = FindOption(*description, state.form.selected_option) != nullptr
+                                       ? state.form.selected_option
+                                       : std::string();
   }
   trial_succeeded_[std::string(form)] = state.form.trial_succeeded;
   pressed_[std::string(form)] = state.pressed;
@@ -184,6 +270,7 @@ void WindowManager::ResetCalculators() {
       ++it;
     }
   }
+  unbuilt_.clear();
   trial_succeeded_.clear();
   pressed_.clear();
   reports_.clear();

@@ -27,7 +27,7 @@ class DesignDischargeTest : public QObject {
 
   void cleanup() { VELMORA_SHELL_CLEANUP(manager_, answerer_); }
 
-  void designDischargeWaitsInTheHiddenWaterLevelWindow() {
+  void designDischargeWaitsForTheWaterLevelWindow() {
     const velmora::Window* form2 = velmora::FindWindow("Form2");
     QVERIFY(form2 != nullptr);
     const QString form2_default =
@@ -37,12 +37,10 @@ class DesignDischargeTest : public QObject {
     QCOMPARE(manager_->Find("Form2"), nullptr);
     Click(form5, "Command1");
     QCOMPARE(Edit(form5, "Text18")->text(), QStringLiteral("366.74"));
-    QWidget* hidden = manager_->Find("Form2");
-    QVERIFY(hidden != nullptr);
-    QVERIFY(!hidden->isVisible());
+    // Kept with the project; the window is built when it is shown.
+    QCOMPARE(manager_->Find("Form2"), nullptr);
 
     QWidget* shown = manager_->Open("Form2");
-    QCOMPARE(shown, hidden);
     QCOMPARE(Edit(shown, "Text13")->text(), QStringLiteral("366.74"));
 
     // Closing the water level window keeps the value in the project; a new project does not.

@@ -295,15 +295,12 @@ class DesignWaterLevelTest : public QObject {
 #endif
   }
 
-  void writesIntoHiddenScourWindows() {
+  void writesIntoUnbuiltScourWindows() {
     // The separable example against Qp = 2000: every field of the hand-over, floodplain included.
+    AcceptSeparable();
+    // Kept with the project until the windows are shown.
     QCOMPARE(manager_->Find("form3"), nullptr);
     QCOMPARE(manager_->Find("form1"), nullptr);
-    AcceptSeparable();
-    for (const char* form : {"form3", "form1"}) {
-      QVERIFY(manager_->Find(form) != nullptr);
-      QVERIFY(!manager_->Find(form)->isVisible());
-    }
     auto* form3 = qobject_cast<FormWindow*>(manager_->Open("form3"));
     auto* form1 = qobject_cast<FormWindow*>(manager_->Open("form1"));
     const std::pair<const char*, const char*> form3_texts[] = {
@@ -338,13 +335,15 @@ class DesignWaterLevelTest : public QObject {
 
   void nonSeparableTrialEmptiesTheFloodplainOfAnEarlierOne() {
     AcceptSeparable();
-    auto* form1 = qobject_cast<FormWindow*>(manager_->Find("form1"));
-    QCOMPARE(form1->FieldText("Text10"), QStringLiteral("225.382"));
+    const auto form1 = [this](const char* control) {
+      return manager_->FieldText("form1", control).value_or(QStringLiteral("(none)"));
+    };
+    QCOMPARE(form1("Text10"), QStringLiteral("225.382"));
     SetTexts({{"Text13", "1733"}});
     AcceptDefault();
-    QCOMPARE(form1->FieldText("Text1"), QStringLiteral("1775.878"));
+    QCOMPARE(form1("Text1"), QStringLiteral("1775.878"));
     for (const char* control : {"Text10", "Text11", "Text12"}) {
-      QVERIFY2(form1->FieldText(control).isEmpty(), control);
+      QVERIFY2(form1(control).isEmpty(), control);
     }
   }
 

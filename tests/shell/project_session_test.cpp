@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include "../chain/project_chain.h"
 #include "../section/river_section.h"
 #include "common/menu.h"
 #include "project/project.h"
@@ -96,7 +97,7 @@ class ProjectSessionTest : public QObject {
     QCOMPARE(Edit(form2, "Text14")->text(), QStringLiteral("1775.878"));
     QVERIFY(form2->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
     QVERIFY(manager_->TrialSucceeded("Form2"));
-    QCOMPARE(Edit(manager_->Find("form3"), "Text1")->text(), QStringLiteral("1775.878"));
+    QCOMPARE(manager_->FieldText("form3", "Text1"), QStringLiteral("1775.878"));
     Click(form2, "Command4");  // 计算结果输出
     QWidget* viewer = manager_->Find(velmora::kReportViewer);
     QVERIFY(viewer != nullptr);
@@ -104,6 +105,46 @@ class ProjectSessionTest : public QObject {
         QStringLiteral("河槽平均水深:             0.7878551")));
     QCOMPARE(*session().ToolSection("Section"), std::string(R"({"stations":[0,12.5]})"));
     QCOMPARE(session().RecentFiles().value(0), QFileInfo(path).absoluteFilePath());
+  }
+
+  // Opening a project builds no window; what the windows keep is the project as read. A press
+  // into a window not yet shown reaches it, and it shows that with the chain's marks when it is
+  // built: 需重新计算 only when the value handed over differs from the one kept.
+  void openedProjectBuildsWindowsWhenShown_data() {
+    QTest::addColumn<QString>("catchment");
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("same catchment") << QStringLiteral("89") << false;
+    QTest::newRow("new catchment") << QStringLiteral("92") << true;
+  }
+
+  void openedProjectBuildsWindowsWhenShown() {
+    QFETCH(QString, catchment);
+    QFETCH(bool, stale);
+    TemporaryReportFolder folder;
+    velmora::Project project = velmora::ChainProject("89", "229");
+    project.section = velmora::TextsOf(velmora::RiverSection(true));
+    const QString path = dir_.filePath(QStringLiteral("chain.velmora"));
+    QVERIFY(!velmora::SaveProjectFile(path.toStdString(), project));
+    QVERIFY(session().OpenFile(path));
+    Settle();
+    for (const auto& [form, state] : project.windows) QCOMPARE(manager_->Find(form), nullptr);
+    QCOMPARE(manager_->Find(velmora::kSectionForm), nullptr);
+    QVERIFY(session().Snapshot() == *velmora::ReadProjectFile(path.toStdString()).project);
+
+    QWidget* form5 = manager_->Open("Form5");
+    QVERIFY(!session().IsModified());
+    QCOMPARE(Edit(form5, "Text1")->text(), QStringLiteral("89"));
+    Edit(form5, "Text1")->setText(catchment);
+    Click(form5, "Command1");
+    QCOMPARE(manager_->Find("Form2"), nullptr);
+    QVERIFY(session().IsModified());
+    QWidget* form2 = manager_->Open("Form2");
+    QCOMPARE(Edit(form2, "Text13")->text(), Edit(form5, "Text18")->text());
+    QCOMPARE(form2->windowTitle().contains(QStringLiteral("需重新计算")), stale);
+    QLineEdit* qp = Edit(manager_->Open("form3"), "Text25");
+    QCOMPARE(qp->text(), QStringLiteral("366.74"));
+    QVERIFY(qp->toolTip().startsWith(QStringLiteral("来自：设计水位估算 设计流量Qp")));
+    DiscardChanges();
   }
 
   // The surveyed section outlives its window's closing, goes into the file and comes back, a
@@ -288,7 +329,7 @@ class ProjectSessionTest : public QObject {
   void viewsDoNotSerialiseTheProject() {
     TemporaryReportFolder folder;
     Click(manager_->Open("Form5"), "Command1");
-    QWidget* form2 = manager_->Find("Form2");
+    QWidget* form2 = manager_->Open("Form2");
     form2->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
     const std::uint64_t before = velmora::ProjectWrites();
     Edit(form2, "Text1")->selectAll();
@@ -308,7 +349,7 @@ class ProjectSessionTest : public QObject {
     TemporaryReportFolder folder;
     QWidget* form5 = manager_->Open("Form5");
     Click(form5, "Command1");
-    QWidget* form2 = manager_->Find("Form2");
+    QWidget* form2 = manager_->Open("Form2");
     Edit(form2, "Text1")->setText(QStringLiteral("229"));
     form2->findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
     answerer_.Expect(QStringLiteral("^_^ 提示"), QStringLiteral("-2.338916"));

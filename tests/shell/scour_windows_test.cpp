@@ -110,13 +110,11 @@ class ScourWindowsTest : public QObject {
     QVERIFY(Edit(form3, "Text14")->text().isEmpty());
   }
 
-  void valuesWrittenIntoAHiddenWindowShowWhenOpened() {
+  void valuesWrittenIntoAnUnbuiltWindowShowWhenOpened() {
     manager_->SetField("form3", "Text1", QStringLiteral("1500."));
     manager_->SetField("form3", "Text8", QStringLiteral("2.5"));
-    QWidget* hidden = manager_->Find("form3");
-    QVERIFY(hidden != nullptr && !hidden->isVisible());
+    QCOMPARE(manager_->Find("form3"), nullptr);
     QWidget* form3 = manager_->Open("form3");
-    QCOMPARE(form3, hidden);
     QCOMPARE(Edit(form3, "Text1")->text(), QStringLiteral("1500."));
     QCOMPARE(Edit(form3, "Text8")->text(), QStringLiteral("2.5"));
     QCOMPARE(Edit(form3, "Text2")->text(), QStringLiteral("3.052"));  // a default untouched

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "shell/fonts.h"
@@ -66,18 +68,75 @@ class WindowManagerTest : public QObject {
     QCOMPARE(Edit(manager_->Open("Form31"), "Text1")->text(), QString());
   }
 
-  void writeIntoAbsentWindowCreatesItHidden() {
-    manager_->SetField("Form31", "Text2", QStringLiteral("366.74"));
-    QWidget* hidden = manager_->Find("Form31");
-    QVERIFY(hidden != nullptr);
-    QVERIFY(!hidden->isVisible());
-    QWidget* shown = manager_->Open("Form31");
-    QCOMPARE(shown, hidden);
-    QCOMPARE(Edit(shown, "Text2")->text(), QStringLiteral("366.74"));
-    // Closing the shown window keeps the written value with the rest.
-    shown->close();
-    Settle();
-    QCOMPARE(Edit(manager_->Open("Form31"), "Text2")->text(), QStringLiteral("366.74"));
+  // A write into a window not shown yet builds nothing: the manager keeps it, counts it as a
+  // change when it is one, and the window shows it when opened, and again after closing.
+  void writeIntoUnbuiltWindowShowsWhenOpened_data() {
+    QTest::addColumn<QString>("write");  // field, option or state
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("changed");
+    const auto row = [](const char* name, const char* write, const char* form, const char* control,
+                        const char* text, bool changed) {
+      QTest::newRow(name) << QString::fromUtf8(write) << QString::fromUtf8(form)
+                          << QString::fromUtf8(control) << QString::fromUtf8(text) << changed;
+    };
+    row("field", "field", "Form31", "Text2", "366.74", true);
+    row("option", "option", "Form2", "Option2", "", true);
+    row("state", "state", "Form31", "Text1", "120", true);
+    row("the default again", "field", "Form31", "Text1", "", false);
+    row("a field the window lacks", "field", "Form31", "Text99", "7", false);
+  }
+
+  void writeIntoUnbuiltWindowShowsWhenOpened() {
+    QFETCH(QString, write);
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(bool, changed);
+    const std::string name = form.toStdString();
+    const std::string at = control.toStdString();
+    QSignalSpy changes(manager_, &WindowManager::Changed);
+    if (write == QStringLiteral("field")) {
+      manager_->SetField(name, at, text);
+    } else if (write == QStringLiteral("option")) {
+      manager_->SelectOption(name, at);
+    } else {
+      manager_->SetWindowState(name, {.form = {.fields = {{at, text.toStdString()}}}});
+    }
+    QCOMPARE(manager_->Find(name), nullptr);
+    QCOMPARE(changes.count() > 0, changed);
+    const auto states = manager_->WindowStates();
+    QCOMPARE(states.contains(name), changed);
+    if (write != QStringLiteral("option") && changed) {
+      QCOMPARE(manager_->FieldText(name, at), text);
+    }
+
+    const int before = changes.count();
+    QWidget* shown = manager_->Open(name);
+    QCOMPARE(changes.count(), before);  // building the window changes nothing
+    QVERIFY(manager_->WindowStates() == states);
+    for (int again = 0; again < 2; ++again) {
+      if (write == QStringLiteral("option")) {
+        QVERIFY(shown->findChild<QRadioButton*>(control)->isChecked());
+      } else if (auto* edit = shown->findChild<QLineEdit*>(control)) {
+        QCOMPARE(edit->text(), text);
+      }
+      shown->close();
+      Settle();
+      shown = manager_->Open(name);
+    }
+  }
+
+  // Another window's field read without building it; nothing for a window never touched.
+  void fieldTextReadsBuiltAndUnbuiltWindows() {
+    QCOMPARE(manager_->FieldText("Form31", "Text1"), std::nullopt);
+    manager_->SetField("Form31", "Text1", QStringLiteral("80"));
+    QCOMPARE(manager_->FieldText("Form31", "Text2"), QString());
+    Edit(manager_->Open("Form31"), "Text2")->setText(QStringLiteral("9"));
+    QCOMPARE(manager_->FieldText("Form31", "Text1"), QStringLiteral("80"));
+    QCOMPARE(manager_->FieldText("Form31", "Text2"), QStringLiteral("9"));
+    QCOMPARE(manager_->FieldText("Form99", "Text1"), std::nullopt);
   }
 
   void writeIntoOpenWindowChangesItAtOnce() {
