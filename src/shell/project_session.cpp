@@ -442,11 +442,13 @@ void ProjectSession::SetRecent(const QStringList& files) {
 }
 
 void ProjectSession::AddRecent(const QString& path) {
-  QStringList files = RecentFiles();
+  const QStringList before = RecentFiles();
+  QStringList files = before;
   files.removeAll(path);
   files.prepend(path);
   while (files.size() > kRecentCount) files.removeLast();
-  SetRecent(files);
+  // The project opened last, opened again, leaves the settings file unwritten (and unflushed).
+  if (files != before) SetRecent(files);
 }
 
 void ProjectSession::RemoveMissingRecentFiles() {

@@ -37,6 +37,11 @@ const char* GbkName() {
 }
 #endif
 
+bool Holds(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
 }  // namespace
 
 QString ReportFolder(QString* note) {
@@ -93,7 +98,9 @@ bool WriteReportFile(QWidget* parent, const std::vector<std::string>& lines) {
   const QString path = ReportPath(&reason);
   if (reason.isEmpty()) {
     const QByteArray bytes = EncodeReport(lines, &reason);
-    if (reason.isEmpty()) WriteUserFile(path, bytes, &reason);
+    // A file that holds the report already is left alone: opening the project worked on last
+    // rewrites nothing, and the write's flush to disk is most of a project's opening.
+    if (reason.isEmpty() && !Holds(path, bytes)) WriteUserFile(path, bytes, &reason);
   }
   if (reason.isEmpty()) return true;
   ShowWarning(parent, Q(texts::kReportTitle),
