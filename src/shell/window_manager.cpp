@@ -133,7 +133,7 @@ std::optional<QString> WindowManager::FieldText(std::string_view form,
   return std::nullopt;
 }
 
-FormState* WindowManager::Unbuilt(std::string_view form) {
+FormState* WindowManager::Unbuilt(std::string_view form, bool& changed) {
   if (const auto kept = unbuilt_.find(form); kept != unbuilt_.end()) return &kept->second;
   const Window* description = CalculatorWindow(form);
   if (description == nullptr || Find(form) != nullptr) return nullptr;
@@ -141,10 +141,8 @@ FormState* WindowManager::Unbuilt(std::string_view form) {
   // What a window built now would show: the defaults, and what the chain already knows.
   FormState state =
       project_ ? chain::Linked(project_->Snapshot(), *description, defaults) : defaults;
-  const bool linked = state.fields != defaults.fields;
-  FormState* kept = &unbuilt_.emplace(std::string(form), std::move(state)).first->second;
-  if (linked) emit Changed();
-  return kept;
+  changed = state.fields != defaults.fields;
+  return &unbuilt_.emplace(std::string(form), std::move(state)).first->second;
 }
 
 QWidget* WindowManager::Instance(std::string_view form) {
@@ -166,23 +164,27 @@ QWidget* WindowManager::Open(std::string_view form) {
 }
 
 void WindowManager::SetField(std::string_view form, std::string_view control, const QString& text) {
-  if (FormState* kept = Unbuilt(form)) {
+  bool changed = false;
+  if (FormState* kept = Unbuilt(form, changed)) {
     const auto field = kept->fields.find(control);
-    if (field == kept->fields.end() || field->second == U(text)) return;
-    field->second = U(text);
-    emit Changed();
+    if (field != kept->fields.end() && field->second != U(text)) {
+      field->second = U(text);
+      changed = true;
+    }
+    if (changed) emit Changed();
   } else if (auto* target = qobject_cast<FormWindow*>(Instance(form))) {
     target->SetFieldText(control, text);
   }
 }
 
 void WindowManager::SelectOption(std::string_view form, std::string_view option) {
-  if (FormState* kept = Unbuilt(form)) {
-    if (FindOption(*FindWindow(form), option) == nullptr || kept->selected_option == option) {
-      return;
+  bool changed = false;
+  if (FormState* kept = Unbuilt(form, changed)) {
+    if (FindOption(*FindWindow(form), option) != nullptr && kept->selected_option != option) {
+      kept->selected_option = option;
+      changed = true;
     }
-    kept->selected_option = option;
-    emit Changed();
+    if (changed) emit Changed();
   } else if (auto* target = qobject_cast<FormWindow*>(Instance(form))) {
     target->SelectOption(option);
   }

@@ -96,9 +96,9 @@ class WindowManager : public QObject {
  private:
   QWidget* Create(std::string_view form);
   /// The state kept for a calculator window that is not built, made when none is kept yet: the
-  /// defaults with the chain's links, as the window would be built now. nullptr for a form
-  /// that is built or is no calculator.
-  FormState* Unbuilt(std::string_view form);
+  /// defaults with the chain's links, as the window would be built now (`changed` when those
+  /// moved anything). nullptr for a form that is built or is no calculator.
+  FormState* Unbuilt(std::string_view form, bool& changed);
 
   std::map<std::string, QPointer<QWidget>, std::less<>> windows_;
   // Texts and option of the calculator windows not built yet; a window's widgets take them
