@@ -44,40 +44,51 @@ bool IsEmpty(const SectionTexts& texts) {
   return true;
 }
 
-SectionInput InputOf(const SectionTexts& texts) {
-  SectionInput input;
-  for (std::size_t row = 0; row < texts.rows.size(); ++row) {
-    const std::string_view station_text = Trimmed(texts.rows[row][0]);
-    const std::string_view elevation_text = Trimmed(texts.rows[row][1]);
-    if (station_text.empty() && elevation_text.empty()) continue;  // a row left blank
-    const std::optional<double> station = CellNumber(station_text);
-    const std::optional<double> elevation = CellNumber(elevation_text);
-    if (!station || !elevation) {
-      throw SectionError("第" + std::to_string(row + 1) + "行不是两个数（起点距,高程）");
-    }
-    input.points.push_back({*station, *elevation});
-  }
-  const auto& f = texts.fields;
+SectionRowReading ReadSectionRow(std::string_view station, std::string_view elevation) {
+  station = Trimmed(station);
+  elevation = Trimmed(elevation);
+  if (station.empty() && elevation.empty()) return {};
+  const std::optional<double> x = CellNumber(station);
+  const std::optional<double> z = CellNumber(elevation);
+  if (!x || !z) return {SectionRowReading::kBad};
+  return {SectionRowReading::kPoint, {*x, *z}};
+}
+
+SectionError BadSectionRow(std::size_t row) {
+  return SectionError("第" + std::to_string(row + 1) + "行不是两个数（起点距,高程）");
+}
+
+void ReadSectionFields(const std::array<std::string, 7>& f, SectionInput& input) {
   const std::optional<double> left = FieldNumber(f[0], "左滩槽分界");
   const std::optional<double> right = FieldNumber(f[1], "右滩槽分界");
   if (left.has_value() != right.has_value()) {
     throw SectionError("滩槽分界须两个都填，或都空着（滩槽不可分）");
   }
+  input.splits.reset();
   if (left) input.splits = SectionSplits{*left, *right};
   input.n_channel = FieldNumber(f[2], "河槽糙率");
   input.slope_channel = FieldNumber(f[3], "河槽水面比降");
   input.n_floodplain = FieldNumber(f[4], "河滩糙率");
   input.slope_floodplain = FieldNumber(f[5], "河滩水面比降");
   input.qp = FieldNumber(f[kSectionQp], "设计流量");
+}
+
+SectionInput InputOf(const SectionTexts& texts) {
+  SectionInput input;
+  for (std::size_t row = 0; row < texts.rows.size(); ++row) {
+    const SectionRowReading r = ReadSectionRow(texts.rows[row][0], texts.rows[row][1]);
+    if (r.kind == SectionRowReading::kBad) throw BadSectionRow(row);
+    if (r.kind == SectionRowReading::kPoint) input.points.push_back(r.point);
+  }
+  ReadSectionFields(texts.fields, input);
   return input;
 }
 
-SectionTexts TextsOf(const SectionInput& input) {
-  SectionTexts texts;
-  texts.rows.reserve(input.points.size());
-  for (const SectionPoint& p : input.points) {
-    texts.rows.push_back({NumberText(p.station), NumberText(p.elevation)});
-  }
+std::array<std::string, 2> RowTextsOf(const SectionPoint& point) {
+  return {NumberText(point.station), NumberText(point.elevation)};
+}
+
+std::array<std::string, 7> FieldTextsOf(const SectionInput& input) {
   const std::optional<double> values[] = {
       input.splits ? std::optional(input.splits->left) : std::nullopt,
       input.splits ? std::optional(input.splits->right) : std::nullopt,
@@ -86,9 +97,18 @@ SectionTexts TextsOf(const SectionInput& input) {
       input.n_floodplain,
       input.slope_floodplain,
       input.qp};
-  for (std::size_t i = 0; i < texts.fields.size(); ++i) {
-    if (values[i]) texts.fields[i] = NumberText(*values[i]);
+  std::array<std::string, 7> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (values[i]) fields[i] = NumberText(*values[i]);
   }
+  return fields;
+}
+
+SectionTexts TextsOf(const SectionInput& input) {
+  SectionTexts texts;
+  texts.rows.reserve(input.points.size());
+  for (const SectionPoint& p : input.points) texts.rows.push_back(RowTextsOf(p));
+  texts.fields = FieldTextsOf(input);
   return texts;
 }
 

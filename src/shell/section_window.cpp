@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QStringDecoder>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #if VELMORA_HAS_CHARTS
@@ -35,12 +36,14 @@
 #include "chain/quantities.h"
 #include "chain/section_step.h"
 #include "common/format_pattern.h"
+#include "section/polyline_columns.h"
 #include "section/section_json.h"
 #include "section/section_points.h"
 #include "shell/chain_view.h"
 #include "shell/form_window.h"
 #include "shell/message_box.h"
 #include "shell/project_session.h"
+#include "shell/section_points_model.h"
 #include "shell/text.h"
 #include "shell/window_manager.h"
 
@@ -129,6 +132,12 @@ SectionWindow::SectionWindow(WindowManager& manager) : manager_(manager) {
   Redraw();
 }
 
+SectionWindow::~SectionWindow() {
+  // A cell still open for editing is written back as the widgets go; nothing here may hear it.
+  model_->disconnect(this);
+  if (chart_ != nullptr) chart_->disconnect(this);
+}
+
 QWidget* SectionWindow::BuildInputs() {
   auto* panel = new QWidget;
   auto* column = new QVBoxLayout(panel);
@@ -136,14 +145,17 @@ QWidget* SectionWindow::BuildInputs() {
 
   auto* table_box = new QGroupBox(Q("断面测点"));
   auto* table_layout = new QVBoxLayout(table_box);
-  points_ = new QTableWidget(0, 2);
+  model_ = new SectionPointsModel(this);
+  model_->setObjectName(QStringLiteral("PointsModel"));
+  points_ = new QTableView;
   points_->setObjectName(QStringLiteral("Points"));
-  points_->setHorizontalHeaderLabels({Q("起点距 (m)"), Q("高程 (m)")});
+  points_->setModel(model_);
   points_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   points_->verticalHeader()->setDefaultSectionSize(22);
   points_->installEventFilter(this);
   points_->setToolTip(Q("可从电子表格复制两列（起点距、高程）后按 Ctrl+V 粘贴"));
-  connect(points_, &QTableWidget::itemChanged, this, &SectionWindow::Edited);
+  // A typed cell or a pasted block; fills, inserts and deletes say so themselves.
+  connect(model_, &QAbstractItemModel::dataChanged, this, &SectionWindow::Edited);
   table_layout->addWidget(points_);
   auto* row_buttons = new QHBoxLayout;
   QPushButton* add = PushButton("AddRow", "添加行");
@@ -151,9 +163,9 @@ QWidget* SectionWindow::BuildInputs() {
   QPushButton* remove = PushButton("DeleteRows", "删除行");
   QPushButton* import = PushButton("Import", "导入…");
   for (QPushButton* b : {add, insert, remove, import}) row_buttons->addWidget(b);
-  connect(add, &QPushButton::clicked, this, [this] { AddRow(points_->rowCount()); });
+  connect(add, &QPushButton::clicked, this, [this] { AddRow(model_->rowCount()); });
   connect(insert, &QPushButton::clicked, this,
-          [this] { AddRow(std::max(0, points_->currentRow())); });
+          [this] { AddRow(std::max(0, points_->currentIndex().row())); });
   connect(remove, &QPushButton::clicked, this, &SectionWindow::DeleteRows);
   connect(import, &QPushButton::clicked, this, &SectionWindow::ChooseFile);
   table_layout->addLayout(row_buttons);
@@ -238,10 +250,14 @@ QWidget* SectionWindow::BuildSectionChart() {
   }
   // One legend entry for the two split lines.
   chart_->legend()->markers(split_lines_[1]).value(0)->setVisible(false);
-  auto* view = new QChartView(chart_);
-  view->setObjectName(QStringLiteral("SectionChart"));
-  view->setRenderHint(QPainter::Antialiasing);
-  return view;
+  section_view_ = new QChartView(chart_);
+  section_view_->setObjectName(QStringLiteral("SectionChart"));
+  section_view_->setRenderHint(QPainter::Antialiasing);
+  // The ground is drawn to the plot's width in pixels: a new width draws it again.
+  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    if (PlotColumns() != drawn_columns_) ScheduleRedraw();
+  });
+  return section_view_;
 #endif
 }
 
@@ -290,64 +306,73 @@ QWidget* SectionWindow::BuildRating() {
 }
 
 void SectionWindow::AddRow(int at) {
-  points_->insertRow(at);
-  points_->setCurrentCell(at, 0);
+  model_->insertRows(at, 1);
+  points_->setCurrentIndex(model_->index(at, 0));
   emit manager_.Changed();
 }
 
 void SectionWindow::DeleteRows() {
-  QList<int> rows;
-  for (const QModelIndex& index : points_->selectionModel()->selectedIndexes()) {
-    if (!rows.contains(index.row())) rows.append(index.row());
+  // By the selection's ranges, not its cells: a whole long table selected is one range.
+  std::vector<std::pair<int, int>> ranges;  // first and last row
+  for (const QItemSelectionRange& range : points_->selectionModel()->selection()) {
+    ranges.emplace_back(range.top(), range.bottom());
   }
-  if (rows.isEmpty() && points_->currentRow() >= 0) rows.append(points_->currentRow());
-  std::sort(rows.begin(), rows.end(), std::greater<>());
-  for (int row : rows) points_->removeRow(row);
+  if (ranges.empty() && points_->currentIndex().isValid()) {
+    ranges.emplace_back(points_->currentIndex().row(), points_->currentIndex().row());
+  }
+  std::sort(ranges.begin(), ranges.end());
+  std::vector<std::pair<int, int>> merged;
+  for (const auto& [first, last] : ranges) {
+    if (!merged.empty() && first <= merged.back().second + 1) {
+      merged.back().second = std::max(merged.back().second, last);
+    } else {
+      merged.emplace_back(first, last);
+    }
+  }
+  // From the bottom up, so that the rows still to go keep their numbers.
+  for (auto it = merged.rbegin(); it != merged.rend(); ++it) {
+    model_->removeRows(it->first, it->second - it->first + 1);
+  }
   Edited();
 }
 
-SectionInput SectionWindow::Input() const { return InputOf(Texts()); }
+SectionInput SectionWindow::Input() const {
+  SectionInput input;
+  input.points = model_->Points();
+  const std::array<QLineEdit*, 7> edits = Fields();
+  std::array<std::string, 7> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = U(edits[i]->text());
+  ReadSectionFields(fields, input);
+  return input;
+}
 
-void SectionWindow::SetInput(const SectionInput& input) { SetTexts(TextsOf(input)); }
+void SectionWindow::SetInput(const SectionInput& input) {
+  model_->SetPoints(input.points);
+  SetFields(FieldTextsOf(input));
+  Edited();
+}
 
 std::array<QLineEdit*, 7> SectionWindow::Fields() const {
   return {split_left_,   split_right_,      n_channel_, slope_channel_,
           n_floodplain_, slope_floodplain_, qp_};
 }
 
+void SectionWindow::SetFields(const std::array<std::string, 7>& texts) {
+  // One notice to the project for the whole fill.
+  const QSignalBlocker quiet(&manager_);
+  const std::array<QLineEdit*, 7> fields = Fields();
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setText(Q(texts[i]));
+}
+
 void SectionWindow::SetTexts(const SectionTexts& texts) {
-  {
-    const QSignalBlocker block(points_);
-    points_->setRowCount(static_cast<int>(texts.rows.size()));
-    for (int row = 0; row < points_->rowCount(); ++row) {
-      for (int column = 0; column < 2; ++column) {
-        points_->setItem(
-            row, column,
-            new QTableWidgetItem(
-                Q(texts.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)])));
-      }
-    }
-  }
-  {
-    // One notice to the project for the whole fill.
-    const QSignalBlocker quiet(&manager_);
-    const std::array<QLineEdit*, 7> fields = Fields();
-    for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setText(Q(texts.fields[i]));
-  }
+  model_->SetRows(texts.rows);
+  SetFields(texts.fields);
   Edited();
 }
 
 SectionTexts SectionWindow::Texts() const {
   SectionTexts texts;
-  texts.rows.resize(static_cast<std::size_t>(points_->rowCount()));
-  for (int row = 0; row < points_->rowCount(); ++row) {
-    for (int column = 0; column < 2; ++column) {
-      if (const QTableWidgetItem* item = points_->item(row, column)) {
-        texts.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] =
-            U(item->text());
-      }
-    }
-  }
+  texts.rows = model_->Rows();
   const std::array<QLineEdit*, 7> fields = Fields();
   for (std::size_t i = 0; i < fields.size(); ++i) texts.fields[i] = U(fields[i]->text());
   return texts;
@@ -364,21 +389,12 @@ void SectionWindow::Paste(const QString& block) {
     }
     if (!any_number) lines.removeFirst();
   }
-  const int top = std::max(0, points_->currentRow());
-  const int left = std::max(0, points_->currentColumn());
-  {
-    const QSignalBlocker block_signals(points_);
-    if (points_->rowCount() < top + lines.size()) {
-      points_->setRowCount(top + static_cast<int>(lines.size()));
-    }
-    for (int i = 0; i < lines.size(); ++i) {
-      const std::vector<std::string> cells = SplitCells(U(lines[i]));
-      for (std::size_t j = 0; j < cells.size() && left + static_cast<int>(j) < 2; ++j) {
-        points_->setItem(top + i, left + static_cast<int>(j), new QTableWidgetItem(Q(cells[j])));
-      }
-    }
-  }
-  Edited();
+  const int top = std::max(0, points_->currentIndex().row());
+  const int left = std::max(0, points_->currentIndex().column());
+  std::vector<std::vector<std::string>> cells;
+  cells.reserve(static_cast<std::size_t>(lines.size()));
+  for (const QString& line : lines) cells.push_back(SplitCells(U(line)));
+  model_->SetCells(top, left, cells);  // its dataChanged is the edit
 }
 
 bool SectionWindow::Import(const QString& path) {
@@ -431,7 +447,7 @@ void SectionWindow::Edited() {
 
 void SectionWindow::ScheduleRedraw() {
   if (redraw_timer_.isActive()) return;
-  redraw_timer_.start(points_->rowCount() > 500 ? 40 : 20);
+  redraw_timer_.start(model_->rowCount() > 500 ? 40 : 20);
 }
 
 std::optional<SectionFlowAt> SectionWindow::Solved(const SectionFlow& flow, bool quiet) {
@@ -449,6 +465,25 @@ std::optional<SectionFlowAt> SectionWindow::Solved(const SectionFlow& flow, bool
   }
 }
 
+#if VELMORA_HAS_CHARTS
+int SectionWindow::PlotColumns() const {
+  const double width = chart_->plotArea().width();
+  // Before its first layout the chart has no width yet: a wide screen's, until it has one.
+  if (width < 16) return 4096;
+  return static_cast<int>(std::ceil(width * section_view_->devicePixelRatioF()));
+}
+
+QList<QPointF> SectionWindow::Drawn(const std::vector<SectionPoint>& line) const {
+  // A long table has many points to a pixel column; the ones that shape the column are enough.
+  const std::vector<SectionPoint> kept =
+      PixelColumnExtremes(line, station_axis_->min(), station_axis_->max(), drawn_columns_);
+  QList<QPointF> points;
+  points.reserve(static_cast<qsizetype>(kept.size()));
+  for (const SectionPoint& p : kept) points.append({p.station, p.elevation});
+  return points;
+}
+#endif
+
 void SectionWindow::Redraw() {
   ++redraws_;
   status_->clear();
@@ -459,25 +494,33 @@ void SectionWindow::Redraw() {
     status_->setText(Q(e.what()));
     return;  // keep the last drawing until the table reads again
   }
-  QList<QPointF> ground;
-  ground.reserve(static_cast<qsizetype>(input.points.size()));
   double x_min = HUGE_VAL, x_max = -HUGE_VAL, z_min = HUGE_VAL, z_max = -HUGE_VAL;
   for (const SectionPoint& p : input.points) {
-    ground.append({p.station, p.elevation});
     x_min = std::min(x_min, p.station);
     x_max = std::max(x_max, p.station);
     z_min = std::min(z_min, p.elevation);
     z_max = std::max(z_max, p.elevation);
   }
-#if VELMORA_HAS_CHARTS
-  ground_->replace(ground);
-#endif
-  if (ground.isEmpty()) {
+  if (input.points.empty()) {
     x_min = z_min = 0;
     x_max = z_max = 1;
   }
   const double margin = std::max(0.1, 0.08 * (z_max - z_min));
+  // A new range lays every series out again, the costliest step of an edit in a long table:
+  // only when the extremes move.
+  const std::array<double, 4> extent{x_min, x_max, z_min - margin, z_max + margin};
+  if (extent != plotted_extent_) {
+    plotted_extent_ = extent;
 #if VELMORA_HAS_CHARTS
+    station_axis_->setRange(x_min, x_max);
+    station_axis_->applyNiceNumbers();
+    elevation_axis_->setRange(z_min - margin, z_max + margin);
+    elevation_axis_->applyNiceNumbers();
+#endif
+  }
+#if VELMORA_HAS_CHARTS
+  drawn_columns_ = PlotColumns();
+  ground_->replace(Drawn(input.points));
   for (int i = 0; i < 2; ++i) {
     split_lines_[i]->clear();
     if (input.splits) {
@@ -511,7 +554,8 @@ void SectionWindow::Redraw() {
       const double h = at->level;
       // The wet area lies between the level and the ground below it; where the ground stands
       // above the level the two meet and nothing is filled.
-      QList<QPointF> bottom;
+      std::vector<SectionPoint> bottom;
+      bottom.reserve(input.points.size());
       double wet_from = HUGE_VAL, wet_to = -HUGE_VAL;
       for (std::size_t i = 0; i < input.points.size(); ++i) {
         const SectionPoint& p = input.points[i];
@@ -520,7 +564,7 @@ void SectionWindow::Redraw() {
           if ((q.elevation - h) * (p.elevation - h) < 0) {
             const double x = q.station + (p.station - q.station) * (h - q.elevation) /
                                              (p.elevation - q.elevation);
-            bottom.append({x, h});
+            bottom.push_back({x, h});
             wet_from = std::min(wet_from, x);
             wet_to = std::max(wet_to, x);
           }
@@ -529,35 +573,23 @@ void SectionWindow::Redraw() {
           wet_from = std::min(wet_from, p.station);
           wet_to = std::max(wet_to, p.station);
         }
-        const QPointF point{p.station, std::min(p.elevation, h)};
-        // Dry ground lies along the water line there: only a dry run's ends shape the fill, and
-        // a long table draws faster without the points between.
-        const qsizetype n = bottom.size();
-        if (point.y() == h && n >= 2 && bottom[n - 1].y() == h && bottom[n - 2].y() == h) {
+        const SectionPoint point{p.station, std::min(p.elevation, h)};
+        // Dry ground lies along the water line there: only a dry run's ends shape the fill.
+        const std::size_t n = bottom.size();
+        if (point.elevation == h && n >= 2 && bottom[n - 1].elevation == h &&
+            bottom[n - 2].elevation == h) {
           bottom.back() = point;
         } else {
-          bottom.append(point);
+          bottom.push_back(point);
         }
       }
 #if VELMORA_HAS_CHARTS
-      wet_bottom_->replace(bottom);
+      wet_bottom_->replace(Drawn(bottom));
       wet_top_->replace(QList<QPointF>{{x_min, h}, {x_max, h}});
       surface_->replace(QList<QPointF>{{wet_from, h}, {wet_to, h}});
 #endif
       ShowResult(*at);
     }
-  }
-  // A new range lays every series out again, the costliest step of an edit in a long table:
-  // only when the extremes move.
-  const std::array<double, 4> extent{x_min, x_max, z_min - margin, z_max + margin};
-  if (extent != plotted_extent_) {
-    plotted_extent_ = extent;
-#if VELMORA_HAS_CHARTS
-    station_axis_->setRange(x_min, x_max);
-    station_axis_->applyNiceNumbers();
-    elevation_axis_->setRange(z_min - margin, z_max + margin);
-    elevation_axis_->applyNiceNumbers();
-#endif
   }
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPointF>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -22,12 +24,14 @@ class QLineEdit;
 class QLineSeries;
 class QScatterSeries;
 class QAreaSeries;
+class QTableView;
 class QTableWidget;
 class QTabWidget;
 class QValueAxis;
 
 namespace velmora {
 
+class SectionPointsModel;
 class WindowManager;
 
 /// A text file's bytes as text: UTF-8 when they are valid UTF-8, otherwise GBK.
@@ -38,6 +42,7 @@ class SectionWindow : public QWidget {
 
  public:
   explicit SectionWindow(WindowManager& manager);
+  ~SectionWindow() override;
 
   /// The input as the window holds it; empty fields are nothing, points from the filled rows.
   /// Throws SectionError for a row that is not two numbers.
@@ -82,12 +87,18 @@ class SectionWindow : public QWidget {
   /// An edit: the plot follows and the project learns of it.
   void Edited();
   std::array<QLineEdit*, 7> Fields() const;
+  void SetFields(const std::array<std::string, 7>& texts);
   void FillRating(const SectionFlow& flow);
   std::optional<SectionFlowAt> Solved(const SectionFlow& flow, bool quiet);
   void ShowResult(const SectionFlowAt& at);
+  // The plot's width in device pixels, and a line as the plot draws it at that width and its
+  // station range (built with Qt Charts only).
+  int PlotColumns() const;
+  QList<QPointF> Drawn(const std::vector<SectionPoint>& line) const;
 
   WindowManager& manager_;
-  QTableWidget* points_ = nullptr;
+  SectionPointsModel* model_ = nullptr;
+  QTableView* points_ = nullptr;
   QLineEdit* split_left_ = nullptr;
   QLineEdit* split_right_ = nullptr;
   QLineEdit* n_channel_ = nullptr;
@@ -100,6 +111,7 @@ class SectionWindow : public QWidget {
   QTabWidget* tabs_ = nullptr;
 
   QChart* chart_ = nullptr;
+  QChartView* section_view_ = nullptr;
   QLineSeries* ground_ = nullptr;
   QLineSeries* split_lines_[2] = {nullptr, nullptr};
   QLineSeries* surface_ = nullptr;
@@ -116,6 +128,7 @@ class SectionWindow : public QWidget {
   QValueAxis* level_axis_ = nullptr;
 
   std::array<double, 4> plotted_extent_{};  // the axes' data range: stations, then elevations
+  int drawn_columns_ = 0;                   // the plot's width the lines were last drawn for
   QTimer redraw_timer_;
   bool show_water_ = false;   // a level was asked for: keep drawing it as the section changes
   bool show_rating_ = false;  // likewise the stage–discharge table and curve

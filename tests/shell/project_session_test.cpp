@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include "../chain/project_chain.h"
@@ -162,7 +162,9 @@ class ProjectSessionTest : public QObject {
     input.qp = 900;
     section->SetInput(input);
     if (!complete) {
-      section->findChild<QTableWidget*>()->item(3, 1)->setText(QStringLiteral("10x"));
+      QAbstractItemModel* points =
+          section->findChild<QTableView*>(QStringLiteral("Points"))->model();
+      points->setData(points->index(3, 1), QStringLiteral("10x"));
       Edit(section, "SplitRight")->clear();
     }
     QVERIFY(main_->windowTitle().startsWith(QStringLiteral("未命名工程*")));
@@ -181,9 +183,10 @@ class ProjectSessionTest : public QObject {
     section = qobject_cast<velmora::SectionWindow*>(manager_->Open(velmora::kSectionForm));
     QVERIFY(!session().IsModified());
     QCOMPARE(velmora::SectionFileText(section->Texts()), text);
-    auto* table = section->findChild<QTableWidget*>();
-    QCOMPARE(table->item(3, 1)->text(), complete ? QStringLiteral("102.3") : QStringLiteral("10x"));
-    table->item(0, 0)->setText(QStringLiteral("1"));
+    QAbstractItemModel* points = section->findChild<QTableView*>(QStringLiteral("Points"))->model();
+    QCOMPARE(points->index(3, 1).data().toString(),
+             complete ? QStringLiteral("102.3") : QStringLiteral("10x"));
+    points->setData(points->index(0, 0), QStringLiteral("1"));
     QVERIFY(session().IsModified());
   }
 

@@ -7,9 +7,12 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QSignalSpy>
+#include <QTableView>
 #include <QValueAxis>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "../section/river_section.h"
 #include "common/menu.h"
@@ -36,6 +39,14 @@ QLineSeries* PlotSeries(QWidget* window, const char* name) {
   return nullptr;
 }
 
+QString Cell(QTableView* table, int row, int column) {
+  return table->model()->index(row, column).data().toString();
+}
+
+void SetCell(QTableView* table, int row, int column, const QString& text) {
+  table->model()->setData(table->model()->index(row, column), text);
+}
+
 }  // namespace
 
 class SectionWindowTest : public QObject {
@@ -51,7 +62,7 @@ class SectionWindowTest : public QObject {
     main->findChild<QAction*>(QStringLiteral("实测断面水位计算"))->trigger();
     window_ = qobject_cast<SectionWindow*>(manager_->Find(velmora::kSectionForm));
     QVERIFY(window_ != nullptr && window_->isVisible());
-    table_ = window_->findChild<QTableWidget*>(QStringLiteral("Points"));
+    table_ = window_->findChild<QTableView*>(QStringLiteral("Points"));
   }
 
   void cleanup() { VELMORA_SHELL_CLEANUP(manager_, answerer_); }
@@ -61,18 +72,18 @@ class SectionWindowTest : public QObject {
         QStringLiteral("起点距\t高程\r\n0\t5\r\n10\t1\r\n20\t5\r\n"));
     table_->setFocus();
     QTest::keyClick(table_, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(table_->rowCount(), 3);
-    QCOMPARE(table_->item(1, 0)->text(), QStringLiteral("10"));
-    QCOMPARE(table_->item(2, 1)->text(), QStringLiteral("5"));
+    QCOMPARE(table_->model()->rowCount(), 3);
+    QCOMPARE(Cell(table_, 1, 0), QStringLiteral("10"));
+    QCOMPARE(Cell(table_, 2, 1), QStringLiteral("5"));
     // A comma-separated block pasted into the elevation column of the second row: one column
     // only, and the table grows by the row the block needs.
-    table_->setCurrentCell(1, 1);
+    table_->setCurrentIndex(table_->model()->index(1, 1));
     window_->Paste(QStringLiteral("0.5,99\n4.5\n3\n"));
-    QCOMPARE(table_->rowCount(), 4);
-    QCOMPARE(table_->item(1, 0)->text(), QStringLiteral("10"));
-    QCOMPARE(table_->item(1, 1)->text(), QStringLiteral("0.5"));
-    QCOMPARE(table_->item(3, 1)->text(), QStringLiteral("3"));
-    QCOMPARE(table_->item(3, 0), nullptr);
+    QCOMPARE(table_->model()->rowCount(), 4);
+    QCOMPARE(Cell(table_, 1, 0), QStringLiteral("10"));
+    QCOMPARE(Cell(table_, 1, 1), QStringLiteral("0.5"));
+    QCOMPARE(Cell(table_, 3, 1), QStringLiteral("3"));
+    QCOMPARE(Cell(table_, 3, 0), QString());
   }
 
   void plotFollowsAnEdit() {
@@ -80,15 +91,22 @@ class SectionWindowTest : public QObject {
     auto* ground = PlotSeries(window_, "Ground");
     QTRY_COMPARE(ground->count(), 17);
     const int before = window_->redraws();
-    table_->item(8, 1)->setText(QStringLiteral("96.5"));
+    // Typed into the cell, as the engineer does.
+    table_->setCurrentIndex(table_->model()->index(8, 1));
+    table_->edit(table_->currentIndex());
+    auto* editor = table_->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    editor->setText(QStringLiteral("96.5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(Cell(table_, 8, 1), QStringLiteral("96.5"));
     QTRY_COMPARE(ground->at(8).y(), 96.5);
     QVERIFY(window_->redraws() > before);
     // A point beyond the old extremes widens the axis.
     auto* stations = qobject_cast<QValueAxis*>(
         window_->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
-    table_->item(16, 0)->setText(QStringLiteral("400"));
+    SetCell(table_, 16, 0, QStringLiteral("400"));
     QTRY_VERIFY(stations->max() >= 400);
-    table_->item(16, 0)->setText(QStringLiteral("280"));
+    SetCell(table_, 16, 0, QStringLiteral("280"));
 
     // With a level asked for, the water follows the edit too.
     Edit(window_, "Qp")->setText(QStringLiteral("800"));
@@ -98,8 +116,84 @@ class SectionWindowTest : public QObject {
     auto* surface = PlotSeries(window_, "WaterSurface");
     QCOMPARE(surface->count(), 2);
     const double level = surface->at(0).y();
-    table_->item(8, 1)->setText(QStringLiteral("95.5"));  // a deeper channel carries 800 lower
+    SetCell(table_, 8, 1, QStringLiteral("95.5"));  // a deeper channel carries 800 lower
     QTRY_VERIFY(surface->count() == 2 && surface->at(0).y() < level);
+
+    // The window goes with a cell still being typed, as when the program quits.
+    table_->edit(table_->model()->index(2, 1));
+    table_->viewport()->findChild<QLineEdit*>()->setText(QStringLiteral("97"));
+  }
+
+  // 添加行 and 插入行 add a blank row; 删除行 takes every selected row, in any number of ranges,
+  // or else the current row. Each marks the project.
+  void rowButtonsEditTheTable_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<QList<int>>>("selected");  // ranges of rows, first and last
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("stations");  // the rows after, blank ones as ""
+    QTest::newRow("add") << "AddRow" << QList<QList<int>>{} << 1 << "0,10,20,30,40,50,";
+    QTest::newRow("insert") << "InsertRow" << QList<QList<int>>{} << 1 << "0,,10,20,30,40,50";
+    QTest::newRow("delete current") << "DeleteRows" << QList<QList<int>>{} << 2 << "0,10,30,40,50";
+    QTest::newRow("delete two ranges")
+        << "DeleteRows" << QList<QList<int>>{{1, 2}, {4, 4}} << 4 << "0,30,50";
+    QTest::newRow("delete touching ranges")
+        << "DeleteRows" << QList<QList<int>>{{3, 4}, {1, 2}} << 1 << "0,50";
+    QTest::newRow("delete overlapping ranges")
+        << "DeleteRows" << QList<QList<int>>{{0, 2}, {1, 3}} << 0 << "40,50";
+    QTest::newRow("delete all") << "DeleteRows" << QList<QList<int>>{{0, 5}} << 0 << "";
+  }
+
+  void rowButtonsEditTheTable() {
+    QFETCH(QString, button);
+    QFETCH(QList<QList<int>>, selected);
+    QFETCH(int, current);
+    QFETCH(QString, stations);
+    window_->Paste(QStringLiteral("0\t5\n10\t1\n20\t0\n30\t1\n40\t3\n50\t5\n"));
+    QAbstractItemModel* model = table_->model();
+    table_->setCurrentIndex(model->index(current, 0));
+    QItemSelection selection;
+    for (const QList<int>& rows : selected) {
+      selection.select(model->index(rows[0], 0), model->index(rows[1], 1));
+    }
+    table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    QSignalSpy changed(manager_, &velmora::WindowManager::Changed);
+    Click(window_, button.toLatin1().constData());
+    QStringList column;
+    for (int row = 0; row < model->rowCount(); ++row) column << Cell(table_, row, 0);
+    QCOMPARE(column.join(QLatin1Char(',')), stations);
+    QVERIFY(!changed.isEmpty());
+  }
+
+  // A long table is drawn to the plot's width, every pixel column's lowest and highest point
+  // kept, and drawn again when the plot is made narrower.
+  void longTableIsDrawnToThePlotsWidth() {
+    velmora::SectionInput input;
+    for (int i = 0; i < 100'000; ++i) {
+      const double x = 0.01 * i;
+      input.points.push_back({x, 100 + 5 * std::cos(x / 160) + 0.3 * std::sin(i * 0.9)});
+    }
+    window_->SetInput(input);
+    auto* view = window_->findChild<QChartView*>(QStringLiteral("SectionChart"));
+    auto* ground = PlotSeries(window_, "Ground");
+    const auto drawn_within = [&] {
+      const double columns = view->chart()->plotArea().width() * view->devicePixelRatioF();
+      return ground->count() > 2 && ground->count() <= 4 * std::ceil(columns);
+    };
+    QTRY_VERIFY(drawn_within());
+    const auto [low, high] =
+        std::minmax_element(input.points.begin(), input.points.end(),
+                            [](const auto& a, const auto& b) { return a.elevation < b.elevation; });
+    double drawn_low = HUGE_VAL, drawn_high = -HUGE_VAL;
+    for (const QPointF& p : ground->points()) {
+      drawn_low = std::min(drawn_low, p.y());
+      drawn_high = std::max(drawn_high, p.y());
+    }
+    QCOMPARE(drawn_low, low->elevation);
+    QCOMPARE(drawn_high, high->elevation);
+    QCOMPARE(ground->at(ground->count() - 1).x(), input.points.back().station);
+    const int wide = ground->count();
+    window_->resize(window_->width() - 300, window_->height());
+    QTRY_VERIFY(ground->count() < wide && drawn_within());
   }
 
   void handOverOpensForm2FilledAndItsTrialIsAccepted() {
@@ -140,7 +234,7 @@ class SectionWindowTest : public QObject {
  private:
   velmora::WindowManager* manager_ = nullptr;
   SectionWindow* window_ = nullptr;
-  QTableWidget* table_ = nullptr;
+  QTableView* table_ = nullptr;
   ModalAnswerer answerer_;
 };
 
