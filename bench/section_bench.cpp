@@ -8,12 +8,12 @@
 namespace velmora {
 namespace {
 
-// A surveyed valley of 2,000 points: floodplains rising to the ends, a channel with a rough bed
-// and two bars, stations every 0.5 m.
-SectionInput LongSection() {
+// A surveyed valley 1 km wide of `n` points: floodplains rising to the ends, a channel with a
+// rough bed and two bars.
+SectionInput LongSection(int n) {
   SectionInput in;
-  for (int i = 0; i < 2000; ++i) {
-    const double x = 0.5 * i;
+  for (int i = 0; i < n; ++i) {
+    const double x = 1000.0 * i / n;
     const double valley = 0.00002 * (x - 500) * (x - 500);
     const double channel = x > 400 && x < 600 ? 4.0 * std::sin((x - 400) / 200 * M_PI) : 0.0;
     in.points.push_back({x, 100 + valley - channel + 0.15 * std::sin(x * 0.7)});
@@ -26,18 +26,20 @@ SectionInput LongSection() {
   return in;
 }
 
-void BM_SectionSolve2000Points(benchmark::State& state) {
-  const SectionFlow flow(LongSection());
-  const double qp = 0.5 * flow.Capacity();
-  for (auto _ : state) benchmark::DoNotOptimize(flow.Solve(qp).level);
+// Everything an edit of the section window recomputes once the level is shown: the checked
+// section, then the level.
+void BM_SectionSolve(benchmark::State& state) {
+  const SectionInput in = LongSection(static_cast<int>(state.range(0)));
+  const double qp = 0.5 * SectionFlow(in).Capacity();
+  for (auto _ : state) benchmark::DoNotOptimize(SectionFlow(in).Solve(qp).level);
 }
-BENCHMARK(BM_SectionSolve2000Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionSolve)->Arg(2000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-void BM_SectionRating2000Points(benchmark::State& state) {
-  const SectionFlow flow(LongSection());
+void BM_SectionRating(benchmark::State& state) {
+  const SectionFlow flow(LongSection(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(flow.Rating(flow.RatingStep()).size());
 }
-BENCHMARK(BM_SectionRating2000Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SectionRating)->Arg(2000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -2,7 +2,9 @@
 #include "section/section_geometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -29,6 +31,13 @@ PartGeometry& PartGeometry::operator+=(const PartGeometry& other) {
 namespace {
 
 std::string PointName(std::size_t index) { return "第" + std::to_string(index + 1) + "点"; }
+
+double Interpolate(const SectionPoint& a, const SectionPoint& b, double station) {
+  if (station <= a.station) return a.elevation;
+  if (station >= b.station) return b.elevation;
+  return a.elevation +
+         (b.elevation - a.elevation) * (station - a.station) / (b.station - a.station);
+}
 
 }  // namespace
 
@@ -75,43 +84,8 @@ SectionGeometry::SectionGeometry(std::vector<SectionPoint> points,
     // The whole section is the channel; the floodplains are empty.
     bounds_ = {first, first, last, last};
   }
-}
 
-namespace {
-
-// Adds the wet share of a straight piece of ground from (u1, w1) to (u2, w2), u1 < u2.
-void AddSlope(double level, double u1, double w1, double u2, double w2, PartGeometry& part) {
-  const double d1 = level - w1;
-  const double d2 = level - w2;
-  if (d1 <= 0.0 && d2 <= 0.0) return;  // dry, or lying on the surface
-  const double dx = u2 - u1;
-  const double length = std::hypot(dx, w2 - w1);
-  if (d1 >= 0.0 && d2 >= 0.0) {
-    part.width += dx;
-    part.area += 0.5 * (d1 + d2) * dx;
-    part.perimeter += length;
-    return;
-  }
-  // The surface meets the ground inside the piece: only the submerged end's share is wet.
-  const double wet_depth = std::max(d1, d2);
-  const double share = wet_depth / (wet_depth - std::min(d1, d2));
-  part.width += share * dx;
-  part.area += 0.5 * wet_depth * share * dx;
-  part.perimeter += share * length;
-}
-
-double Interpolate(const SectionPoint& a, const SectionPoint& b, double station) {
-  if (station <= a.station) return a.elevation;
-  if (station >= b.station) return b.elevation;
-  return a.elevation +
-         (b.elevation - a.elevation) * (station - a.station) / (b.station - a.station);
-}
-
-}  // namespace
-
-std::array<PartGeometry, 3> SectionGeometry::At(double level) const {
-  std::array<PartGeometry, 3> parts{};
-  std::array<double, 3> bed{HUGE_VAL, HUGE_VAL, HUGE_VAL};
+  bed_ = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
   for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
     const SectionPoint& a = points_[i];
     const SectionPoint& b = points_[i + 1];
@@ -126,9 +100,8 @@ std::array<PartGeometry, 3> SectionGeometry::At(double level) const {
           if (!(falls && a.station == bounds_[j + 1])) break;
         }
       }
-      const double foot = std::min(a.elevation, b.elevation);
-      const double top = std::max(a.elevation, b.elevation);
-      parts[k].perimeter += std::max(0.0, std::min(level, top) - foot);
+      pieces_[k].push_back(
+          {std::min(a.elevation, b.elevation), std::max(a.elevation, b.elevation), 0.0, 0.0});
       continue;
     }
     for (std::size_t k = 0; k < 3; ++k) {
@@ -137,22 +110,112 @@ std::array<PartGeometry, 3> SectionGeometry::At(double level) const {
       if (!(u1 < u2)) continue;
       const double w1 = Interpolate(a, b, u1);
       const double w2 = Interpolate(a, b, u2);
-      bed[k] = std::min({bed[k], w1, w2});
-      AddSlope(level, u1, w1, u2, w2, parts[k]);
+      bed_[k] = std::min({bed_[k], w1, w2});
+      pieces_[k].push_back({w1, w2, u2 - u1, std::hypot(u2 - u1, w2 - w1)});
     }
   }
   for (std::size_t k = 0; k < 3; ++k) {
-    if (parts[k].Wet()) parts[k].max_depth = level - bed[k];
+    for (std::size_t at = 0; at < pieces_[k].size(); at += kBlock) {
+      double low = HUGE_VAL;
+      for (std::size_t i = at; i < std::min(at + kBlock, pieces_[k].size()); ++i) {
+        low = std::min({low, pieces_[k][i].w1, pieces_[k][i].w2});
+      }
+      block_low_[k].push_back(low);
+    }
+  }
+}
+
+namespace {
+
+// Adds the wet share of a piece of sloping ground under the level.
+void AddSlope(double level, double w1, double w2, double run, double length, PartGeometry& part) {
+  const double d1 = level - w1;
+  const double d2 = level - w2;
+  if (d1 <= 0.0 && d2 <= 0.0) return;  // dry, or lying on the surface
+  if (d1 >= 0.0 && d2 >= 0.0) {
+    part.width += run;
+    part.area += 0.5 * (d1 + d2) * run;
+    part.perimeter += length;
+    return;
+  }
+  // The surface meets the ground inside the piece: only the submerged end's share is wet.
+  const double wet_depth = std::max(d1, d2);
+  const double share = wet_depth / (wet_depth - std::min(d1, d2));
+  part.width += share * run;
+  part.area += 0.5 * wet_depth * share * run;
+  part.perimeter += share * length;
+}
+
+}  // namespace
+
+std::array<PartGeometry, 3> SectionGeometry::At(double level) const {
+  std::array<PartGeometry, 3> parts{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::vector<Piece>& pieces = pieces_[k];
+    // Summed in a local, which the compiler keeps in registers: summed in `parts`, which the
+    // pieces might alias for all it knows, every piece would wait for a store and a load.
+    PartGeometry part;
+    for (std::size_t block = 0; block < block_low_[k].size(); ++block) {
+      if (level <= block_low_[k][block]) continue;
+      const std::size_t end = std::min(pieces.size(), (block + 1) * kBlock);
+      for (std::size_t i = block * kBlock; i < end; ++i) {
+        const Piece& p = pieces[i];
+        if (p.run == 0.0) {
+          part.perimeter += std::max(0.0, std::min(level, p.w2) - p.w1);
+        } else {
+          AddSlope(level, p.w1, p.w2, p.run, p.length, part);
+        }
+      }
+    }
+    if (part.Wet()) part.max_depth = level - bed_[k];
+    parts[k] = part;
   }
   return parts;
 }
+
+namespace {
+
+// Ascending, as std::sort orders them, but by radix in linear time: a long section has about as
+// many bed elevations as points, and the level is solved again on every edit.
+void SortAscending(std::vector<double>& values) {
+  const std::size_t n = values.size();
+  if (n < 1024) {
+    std::sort(values.begin(), values.end());
+    return;
+  }
+  // The bits of a double ordered as unsigned integers: negatives flipped, positives marked.
+  constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+  std::vector<std::uint64_t> keys(n), spare(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto bits = std::bit_cast<std::uint64_t>(values[i]);
+    keys[i] = (bits & kSign) != 0 ? ~bits : bits | kSign;
+  }
+  std::array<std::array<std::size_t, 256>, 8> counts{};
+  for (const std::uint64_t key : keys) {
+    for (std::size_t d = 0; d < 8; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
+  }
+  for (std::size_t d = 0; d < 8; ++d) {
+    // A byte all values share (most of the exponent, for levels of one river) orders nothing.
+    if (counts[d][(keys[0] >> (8 * d)) & 0xFF] == n) continue;
+    std::array<std::size_t, 256> at{};
+    for (std::size_t b = 1; b < 256; ++b) at[b] = at[b - 1] + counts[d][b - 1];
+    for (const std::uint64_t key : keys) spare[at[(key >> (8 * d)) & 0xFF]++] = key;
+    keys.swap(spare);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint64_t key = keys[i];
+    values[i] = std::bit_cast<double>((key & kSign) != 0 ? key & ~kSign : ~key);
+  }
+}
+
+}  // namespace
 
 std::vector<double> SectionGeometry::Breaks() const {
   std::vector<double> breaks;
   for (const SectionPoint& p : points_) {
     if (p.elevation > lowest_bed_ && p.elevation < brim_) breaks.push_back(p.elevation);
   }
-  std::sort(breaks.begin(), breaks.end());
+  SortAscending(breaks);
   breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
   return breaks;
 }

@@ -67,11 +67,27 @@ class SectionGeometry {
   std::vector<double> Breaks() const;
 
  private:
+  // A straight piece of ground inside one part, from elevation w1 to w2 over `run` metres of
+  // station and `length` metres along the ground; a vertical wall has run 0 and rises from w1
+  // to w2. Whatever does not depend on the level, worked out once.
+  struct Piece {
+    double w1;
+    double w2;
+    double run;
+    double length;
+  };
+  static constexpr std::size_t kBlock = 64;
+
   std::vector<SectionPoint> points_;
   std::optional<SectionSplits> splits_;
   std::array<double, 4> bounds_{};  // part k spans [bounds_[k], bounds_[k + 1]]
   double lowest_bed_ = 0.0;
   double brim_ = 0.0;
+  std::array<std::vector<Piece>, 3> pieces_;  // each part's, in the order of the points
+  // The lowest ground of each part's every kBlock pieces: a level at or below it leaves the
+  // whole block dry, so a long section's dry stretches cost nothing.
+  std::array<std::vector<double>, 3> block_low_;
+  std::array<double, 3> bed_{};  // each part's lowest ground, walls aside
 };
 
 }  // namespace velmora

@@ -123,6 +123,60 @@ INSTANTIATE_TEST_SUITE_P(
             "FloodplainDry", kCompound, SectionSplits{15, 35}, 1.5, kLeftFloodplain, {0, 0, 0, 0}}),
     [](const auto& info) { return info.param.name; });
 
+// A section surveyed a hundred times as densely: each piece of ground cut into pieces of a
+// centimetre or so, walls left whole. Its geometry is the same, now summed over thousands of
+// pieces, whole stretches of them dry.
+std::vector<SectionPoint> Densified(const std::vector<SectionPoint>& points) {
+  std::vector<SectionPoint> dense{points.front()};
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const SectionPoint a = points[i - 1];
+    const SectionPoint b = points[i];
+    const int cuts = a.station == b.station ? 1 : static_cast<int>(100 * (b.station - a.station));
+    for (int j = 1; j <= cuts; ++j) {
+      const double t = static_cast<double>(j) / cuts;
+      dense.push_back(j == cuts ? b
+                                : SectionPoint{a.station + (b.station - a.station) * t,
+                                               a.elevation + (b.elevation - a.elevation) * t});
+    }
+  }
+  return dense;
+}
+
+const std::vector<SectionPoint> kTrapezoid = {{0, 4}, {4, 0}, {14, 0}, {18, 4}};
+const std::vector<SectionPoint> kIsland = {{0, 4}, {2, 0}, {4, 0}, {5, 3}, {6, 0}, {8, 0}, {10, 4}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Densified, SectionGeometryTest,
+    ::testing::Values(
+        GeometryCase{
+            "Trapezoid", Densified(kTrapezoid), {}, 2, kChannel, {24, 10 + 4 * kRoot2, 14, 2}},
+        GeometryCase{"TrapezoidShallow",
+                     Densified(kTrapezoid),
+                     {},
+                     0.5,
+                     kChannel,
+                     {5.25, 10 + kRoot2, 11, 0.5}},
+        GeometryCase{"IslandAboveWater",
+                     Densified(kIsland),
+                     {},
+                     1,
+                     kChannel,
+                     {2 * (0.25 + 2 + 1.0 / 6), 2 * (kSlope24 / 4 + 2 + kSlope13 / 3),
+                      2 * (0.5 + 2 + 1.0 / 3), 1}},
+        GeometryCase{"WallsOnSplitsChannel",
+                     Densified(kWalled),
+                     SectionSplits{10, 20},
+                     2.5,
+                     kChannel,
+                     {25, 14, 10, 2.5}},
+        GeometryCase{"WallsOnSplitsLeft",
+                     Densified(kWalled),
+                     SectionSplits{10, 20},
+                     2.5,
+                     kLeftFloodplain,
+                     {1.25, kSlope101 / 2, 5, 0.5}}),
+    [](const auto& info) { return info.param.name; });
+
 struct BadSection {
   std::string name;
   std::vector<SectionPoint> points;
