@@ -450,11 +450,15 @@ void SectionWindow::ScheduleRedraw() {
   redraw_timer_.start(model_->rowCount() > 500 ? 40 : 20);
 }
 
+SectionFlowAt SectionWindow::Solve(const SectionFlow& flow) const {
+  const std::optional<double> qp = FieldNumber(qp_, "设计流量");
+  if (!qp) throw SectionError("请填设计流量Qp");
+  return flow.Solve(*qp);
+}
+
 std::optional<SectionFlowAt> SectionWindow::Solved(const SectionFlow& flow, bool quiet) {
   try {
-    const std::optional<double> qp = FieldNumber(qp_, "设计流量");
-    if (!qp) throw SectionError("请填设计流量Qp");
-    return flow.Solve(*qp);
+    return Solve(flow);
   } catch (const SectionError& e) {
     if (quiet) {
       status_->setText(Q(e.what()));
@@ -540,16 +544,26 @@ void SectionWindow::Redraw() {
       status_->setText(Q(e.what()));
     }
   }
-  // Once asked for, the level and the rating follow every edit.
+  // Once asked for, the level and the rating follow every edit. The level is solved once for
+  // both; a failed solve's reason is the one to show.
+  std::optional<SectionFlowAt> at;
+  QString unsolved;
+  if (flow && show_water_) {
+    try {
+      at = Solve(*flow);
+    } catch (const SectionError& e) {
+      unsolved = Q(e.what());
+    }
+  }
   if (flow && show_rating_) {
     try {
-      FillRating(*flow);
+      FillRating(*flow, at);
     } catch (const SectionError& e) {
       status_->setText(Q(e.what()));
     }
   }
+  if (!unsolved.isEmpty()) status_->setText(unsolved);
   if (flow && show_water_) {
-    const std::optional<SectionFlowAt> at = Solved(*flow, /*quiet=*/true);
     if (at) {
       const double h = at->level;
       // The wet area lies between the level and the ground below it; where the ground stands
@@ -622,7 +636,7 @@ void SectionWindow::SolveLevel() {
 void SectionWindow::ShowRating() {
   try {
     const SectionFlow flow(Input());
-    FillRating(flow);
+    FillRating(flow, show_water_ ? Solved(flow, /*quiet=*/true) : std::nullopt);
     show_rating_ = true;
     tabs_->setCurrentIndex(1);
   } catch (const SectionError& e) {
@@ -630,7 +644,8 @@ void SectionWindow::ShowRating() {
   }
 }
 
-void SectionWindow::FillRating(const SectionFlow& flow) {
+void SectionWindow::FillRating(const SectionFlow& flow,
+                               const std::optional<SectionFlowAt>& design) {
   const std::vector<SectionFlowAt> rows = flow.Rating(flow.RatingStep());
   rating_table_->setRowCount(static_cast<int>(rows.size()));
   QList<QPointF> curve;
@@ -654,11 +669,7 @@ void SectionWindow::FillRating(const SectionFlow& flow) {
 #if VELMORA_HAS_CHARTS
   rating_curve_->replace(curve);
   design_point_->clear();
-  if (show_water_) {
-    if (const std::optional<SectionFlowAt> at = Solved(flow, /*quiet=*/true)) {
-      design_point_->append(at->q, at->level);
-    }
-  }
+  if (design) design_point_->append(design->q, design->level);
   discharge_axis_->setRange(0, std::max(1.0, rows.back().q));
   discharge_axis_->applyNiceNumbers();
   level_axis_->setRange(rows.front().level, rows.back().level);

@@ -88,7 +88,11 @@ class SectionWindow : public QWidget {
   void Edited();
   std::array<QLineEdit*, 7> Fields() const;
   void SetFields(const std::array<std::string, 7>& texts);
-  void FillRating(const SectionFlow& flow);
+  /// The table and curve, with the design point when there is one.
+  void FillRating(const SectionFlow& flow, const std::optional<SectionFlowAt>& design);
+  /// The level for the Qp field; throws SectionError.
+  SectionFlowAt Solve(const SectionFlow& flow) const;
+  /// Likewise, the reason shown (a box, or quietly in the status line) instead of thrown.
   std::optional<SectionFlowAt> Solved(const SectionFlow& flow, bool quiet);
   void ShowResult(const SectionFlowAt& at);
   // The plot's width in device pixels, and a line as the plot draws it at that width and its
