@@ -7,13 +7,8 @@
 
 namespace velmora {
 
-SectionPointsModel::Row SectionPointsModel::Read(std::array<std::string, 2> cells) {
-  const SectionRowReading reading = ReadSectionRow(cells[0], cells[1]);
-  return {std::move(cells), reading};
-}
-
 int SectionPointsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+  return parent.isValid() ? 0 : static_cast<int>(cells_.size());
 }
 
 int SectionPointsModel::columnCount(const QModelIndex& parent) const {
@@ -22,18 +17,17 @@ int SectionPointsModel::columnCount(const QModelIndex& parent) const {
 
 QVariant SectionPointsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-  return Q(
-      rows_[static_cast<std::size_t>(index.row())].cells[static_cast<std::size_t>(index.column())]);
+  return Q(cells_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
 }
 
 bool SectionPointsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
-  Row& row = rows_[static_cast<std::size_t>(index.row())];
+  const auto row = static_cast<std::size_t>(index.row());
   std::string text = U(value.toString());
-  std::string& cell = row.cells[static_cast<std::size_t>(index.column())];
+  std::string& cell = cells_[row][static_cast<std::size_t>(index.column())];
   if (cell == text) return true;
   cell = std::move(text);
-  row.reading = ReadSectionRow(row.cells[0], row.cells[1]);
+  readings_[row] = ReadSectionRow(cells_[row][0], cells_[row][1]);
   emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
   return true;
 }
@@ -53,7 +47,8 @@ QVariant SectionPointsModel::headerData(int section, Qt::Orientation orientation
 bool SectionPointsModel::insertRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || row > rowCount() || count <= 0) return false;
   beginInsertRows({}, row, row + count - 1);
-  rows_.insert(rows_.begin() + row, static_cast<std::size_t>(count), Row{});
+  cells_.insert(cells_.begin() + row, static_cast<std::size_t>(count), {});
+  readings_.insert(readings_.begin() + row, static_cast<std::size_t>(count), {});
   endInsertRows();
   return true;
 }
@@ -61,33 +56,35 @@ bool SectionPointsModel::insertRows(int row, int count, const QModelIndex& paren
 bool SectionPointsModel::removeRows(int row, int count, const QModelIndex& parent) {
   if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) return false;
   beginRemoveRows({}, row, row + count - 1);
-  rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+  cells_.erase(cells_.begin() + row, cells_.begin() + row + count);
+  readings_.erase(readings_.begin() + row, readings_.begin() + row + count);
   endRemoveRows();
   return true;
 }
 
-std::vector<std::array<std::string, 2>> SectionPointsModel::Rows() const {
-  std::vector<std::array<std::string, 2>> rows;
-  rows.reserve(rows_.size());
-  for (const Row& row : rows_) rows.push_back(row.cells);
-  return rows;
-}
+std::vector<std::array<std::string, 2>> SectionPointsModel::Rows() const { return cells_; }
 
 void SectionPointsModel::SetRows(const std::vector<std::array<std::string, 2>>& rows) {
   beginResetModel();
-  rows_.clear();
-  rows_.reserve(rows.size());
-  for (const auto& cells : rows) rows_.push_back(Read(cells));
+  cells_ = rows;
+  readings_.clear();
+  readings_.reserve(rows.size());
+  for (const auto& [station, elevation] : rows) {
+    readings_.push_back(ReadSectionRow(station, elevation));
+  }
   endResetModel();
 }
 
 void SectionPointsModel::SetPoints(const std::vector<SectionPoint>& points) {
   beginResetModel();
-  rows_.clear();
-  rows_.reserve(points.size());
+  cells_.clear();
+  cells_.reserve(points.size());
+  readings_.clear();
+  readings_.reserve(points.size());
   // The texts read back as the very numbers: no need to read them.
   for (const SectionPoint& p : points) {
-    rows_.push_back({RowTextsOf(p), {SectionRowReading::kPoint, p}});
+    cells_.push_back(RowTextsOf(p));
+    readings_.push_back({SectionRowReading::kPoint, p});
   }
   endResetModel();
 }
@@ -99,10 +96,10 @@ void SectionPointsModel::SetCells(int top, int left,
   if (bottom >= rowCount()) insertRows(rowCount(), bottom + 1 - rowCount());
   int right = left;
   for (std::size_t i = 0; i < block.size(); ++i) {
-    Row& row = rows_[static_cast<std::size_t>(top) + i];
+    const std::size_t row = static_cast<std::size_t>(top) + i;
     const std::size_t n = std::min(block[i].size(), std::size_t{2} - std::size_t(left));
-    for (std::size_t j = 0; j < n; ++j) row.cells[std::size_t(left) + j] = block[i][j];
-    if (n > 0) row.reading = ReadSectionRow(row.cells[0], row.cells[1]);
+    for (std::size_t j = 0; j < n; ++j) cells_[row][std::size_t(left) + j] = block[i][j];
+    if (n > 0) readings_[row] = ReadSectionRow(cells_[row][0], cells_[row][1]);
     right = std::max(right, left + static_cast<int>(n) - 1);
   }
   emit dataChanged(index(top, left), index(bottom, right), {Qt::DisplayRole, Qt::EditRole});
@@ -110,9 +107,9 @@ void SectionPointsModel::SetCells(int top, int left,
 
 std::vector<SectionPoint> SectionPointsModel::Points() const {
   std::vector<SectionPoint> points;
-  points.reserve(rows_.size());
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const SectionRowReading& r = rows_[i].reading;
+  points.reserve(readings_.size());
+  for (std::size_t i = 0; i < readings_.size(); ++i) {
+    const SectionRowReading& r = readings_[i];
     if (r.kind == SectionRowReading::kPoint) {
       points.push_back(r.point);
     } else if (r.kind == SectionRowReading::kBad) {

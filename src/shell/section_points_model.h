@@ -43,13 +43,9 @@ class SectionPointsModel : public QAbstractTableModel {
   std::vector<SectionPoint> Points() const;
 
  private:
-  struct Row {
-    std::array<std::string, 2> cells;
-    SectionRowReading reading;
-  };
-  static Row Read(std::array<std::string, 2> cells);
-
-  std::vector<Row> rows_;
+  // Apart, so that reading the points runs over the readings alone.
+  std::vector<std::array<std::string, 2>> cells_;
+  std::vector<SectionRowReading> readings_;
 };
 
 }  // namespace velmora

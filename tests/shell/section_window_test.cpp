@@ -161,6 +161,13 @@ class SectionWindowTest : public QObject {
     QStringList column;
     for (int row = 0; row < model->rowCount(); ++row) column << Cell(table_, row, 0);
     QCOMPARE(column.join(QLatin1Char(',')), stations);
+    // What the rows read as moved with them.
+    QStringList points;
+    for (const velmora::SectionPoint& p : window_->Input().points) {
+      points << QString::number(p.station);
+    }
+    column.removeAll(QString());
+    QCOMPARE(points, column);
     QVERIFY(!changed.isEmpty());
   }
 
