@@ -135,7 +135,9 @@ SectionWindow::SectionWindow(WindowManager& manager) : manager_(manager) {
 SectionWindow::~SectionWindow() {
   // A cell still open for editing is written back as the widgets go; nothing here may hear it.
   model_->disconnect(this);
-  if (chart_ != nullptr) chart_->disconnect(this);
+#if VELMORA_HAS_CHARTS
+  chart_->disconnect(this);
+#endif
 }
 
 QWidget* SectionWindow::BuildInputs() {
@@ -645,7 +647,7 @@ void SectionWindow::ShowRating() {
 }
 
 void SectionWindow::FillRating(const SectionFlow& flow,
-                               const std::optional<SectionFlowAt>& design) {
+                               [[maybe_unused]] const std::optional<SectionFlowAt>& design) {
   const std::vector<SectionFlowAt> rows = flow.Rating(flow.RatingStep());
   rating_table_->setRowCount(static_cast<int>(rows.size()));
   QList<QPointF> curve;
