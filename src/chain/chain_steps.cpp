@@ -27,11 +27,7 @@ std::string Metres(double value) {
 
 std::optional<double> Number(const FormState& state, std::string_view control) {
   const auto it = state.fields.find(control);
-  if (it == state.fields.end() || it->second.find_first_not_of(' ') == std::string::npos ||
-      !IsPlainNumber(it->second)) {
-    return std::nullopt;
-  }
-  return ValueOfText(it->second);
+  return it == state.fields.end() ? std::nullopt : WholeNumber(it->second);
 }
 
 // A discharge window's design discharge: its Qp, else the largest discharge it computed.

@@ -90,9 +90,7 @@ std::optional<std::string> SourceText(const Project& project, const Source& sour
     if (field == nullptr) return std::nullopt;
     text = *field;
   }
-  if (text.find_first_not_of(' ') == std::string::npos || !IsPlainNumber(text)) {
-    return std::nullopt;
-  }
+  if (!WholeNumber(text)) return std::nullopt;
   return text;
 }
 

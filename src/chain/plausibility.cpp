@@ -13,11 +13,7 @@ namespace {
 // The field's value, or none when it is empty or not a number.
 std::optional<double> ValueIn(const FormState& state, std::string_view control) {
   const auto it = state.fields.find(control);
-  if (it == state.fields.end() || it->second.find_first_not_of(' ') == std::string::npos ||
-      !IsPlainNumber(it->second)) {
-    return std::nullopt;
-  }
-  return ValueOfText(it->second);
+  return it == state.fields.end() ? std::nullopt : WholeNumber(it->second);
 }
 
 std::string Shown(double value) { return GeneralText(Real(value)); }

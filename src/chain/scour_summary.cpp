@@ -16,16 +16,9 @@ namespace velmora::chain {
 
 namespace {
 
-std::optional<double> Number(std::string_view text) {
-  if (text.find_first_not_of(' ') == std::string_view::npos || !IsPlainNumber(text)) {
-    return std::nullopt;
-  }
-  return ValueOfText(text);
-}
-
 std::optional<double> ValueIn(const WindowState& state, std::string_view control) {
   const auto it = state.form.fields.find(control);
-  return it == state.form.fields.end() ? std::nullopt : Number(it->second);
+  return it == state.form.fields.end() ? std::nullopt : WholeNumber(it->second);
 }
 
 // Where a window keeps one formula's depths: general, local, total from the water surface,
@@ -143,7 +136,7 @@ double EmbedmentSafety(double below_bed, bool special_bridge) {
 ScourSummary SummarizeScour(const Project& project) {
   const ChainState& state = project.chain;
   ScourSummary summary;
-  summary.water_level = Number(state.summary.water_level);
+  summary.water_level = WholeNumber(state.summary.water_level);
   summary.special_bridge = state.summary.special_bridge;
   for (const ElementFields& e : Elements()) {
     const auto it = project.windows.find(e.form);
@@ -180,7 +173,7 @@ ScourSummary SummarizeScour(const Project& project) {
     if (element.water_level) element.scour_line = *element.water_level - governing.total;
     const auto foundation = state.summary.foundations.find(element.key);
     if (foundation != state.summary.foundations.end()) {
-      element.foundation = Number(foundation->second);
+      element.foundation = WholeNumber(foundation->second);
     }
     if (const std::optional<std::string> stale = StaleReason(project, e.form)) {
       // Depths from inputs the chain has since changed are no verdict on this bridge.

@@ -165,6 +165,13 @@ double ValueOfText(std::string_view text) {
   return value;
 }
 
+std::optional<double> WholeNumber(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos || !IsPlainNumber(text)) {
+    return std::nullopt;
+  }
+  return ValueOfText(text);
+}
+
 bool IsPlainNumber(std::string_view text) {
   const Leading leading = ReadLeading(text);
   if (leading.length == 0) return true;

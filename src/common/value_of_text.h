@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace velmora {
@@ -15,5 +16,9 @@ double ValueOfText(std::string_view text);
 /// True when the whole text is one plain number (blanks aside) or empty, so that
 /// `ValueOfText` reads all of it.
 bool IsPlainNumber(std::string_view text);
+
+/// The number of a text that is wholly one; nothing for a blank text or one that is not a plain
+/// number. What a chain reads from another window's field.
+std::optional<double> WholeNumber(std::string_view text);
 
 }  // namespace velmora

@@ -108,8 +108,13 @@ struct PlainCase {
 
 class IsPlainNumberTest : public testing::TestWithParam<PlainCase> {};
 
+// WholeNumber is the value of a plain number that is not blank: what a chain reads from a field.
 TEST_P(IsPlainNumberTest, TellsWhetherAllOfTheTextIsRead) {
-  EXPECT_EQ(IsPlainNumber(GetParam().text), GetParam().plain);
+  const PlainCase& c = GetParam();
+  EXPECT_EQ(IsPlainNumber(c.text), c.plain);
+  const bool blank = std::string_view(c.text).find_first_not_of(' ') == std::string_view::npos;
+  EXPECT_EQ(WholeNumber(c.text).has_value(), c.plain && !blank);
+  if (c.plain && !blank) EXPECT_EQ(*WholeNumber(c.text), ValueOfText(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
