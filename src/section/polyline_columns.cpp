@@ -16,10 +16,11 @@ std::vector<SectionPoint> PixelColumnExtremes(const std::vector<SectionPoint>& l
   };
   std::vector<SectionPoint> kept;
   kept.reserve(std::min(line.size(), std::size_t(4 * columns + 4)));
+  int next = line.empty() ? 0 : column(line.front().station);
   for (std::size_t first = 0; first < line.size();) {
-    const int c = column(line[first].station);
+    const int c = next;
     std::size_t last = first, low = first, high = first;
-    while (last + 1 < line.size() && column(line[last + 1].station) == c) {
+    while (last + 1 < line.size() && (next = column(line[last + 1].station)) == c) {
       ++last;
       if (line[last].elevation < line[low].elevation) low = last;
       if (line[last].elevation > line[high].elevation) high = last;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace velmora {
 
@@ -86,6 +87,8 @@ SectionGeometry::SectionGeometry(std::vector<SectionPoint> points,
   }
 
   bed_ = {HUGE_VAL, HUGE_VAL, HUGE_VAL};
+  // As much as any part can take: only the pages used are ever touched, and none is copied.
+  for (std::vector<Piece>& pieces : pieces_) pieces.reserve(points_.size());
   for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
     const SectionPoint& a = points_[i];
     const SectionPoint& b = points_[i + 1];
@@ -190,16 +193,19 @@ void SortAscending(std::vector<double>& values) {
     const auto bits = std::bit_cast<std::uint64_t>(values[i]);
     keys[i] = (bits & kSign) != 0 ? ~bits : bits | kSign;
   }
-  std::array<std::array<std::size_t, 256>, 8> counts{};
+  // Six digits of 11 bits (the last of 9), each counted in a table that stays in the cache.
+  constexpr std::size_t kDigits = 6, kBits = 11, kMask = (1 << kBits) - 1;
+  std::vector<std::array<std::uint32_t, kMask + 1>> counts(kDigits);
   for (const std::uint64_t key : keys) {
-    for (std::size_t d = 0; d < 8; ++d) ++counts[d][(key >> (8 * d)) & 0xFF];
+    for (std::size_t d = 0; d < kDigits; ++d) ++counts[d][(key >> (kBits * d)) & kMask];
   }
-  for (std::size_t d = 0; d < 8; ++d) {
-    // A byte all values share (most of the exponent, for levels of one river) orders nothing.
-    if (counts[d][(keys[0] >> (8 * d)) & 0xFF] == n) continue;
-    std::array<std::size_t, 256> at{};
-    for (std::size_t b = 1; b < 256; ++b) at[b] = at[b - 1] + counts[d][b - 1];
-    for (const std::uint64_t key : keys) spare[at[(key >> (8 * d)) & 0xFF]++] = key;
+  for (std::size_t d = 0; d < kDigits; ++d) {
+    // A digit all values share (the exponent, for the levels of one river) orders nothing.
+    if (counts[d][(keys[0] >> (kBits * d)) & kMask] == n) continue;
+    std::array<std::uint32_t, kMask + 1>& at = counts[d];
+    std::uint32_t sum = 0;
+    for (std::uint32_t& count : at) sum += std::exchange(count, sum);
+    for (const std::uint64_t key : keys) spare[at[(key >> (kBits * d)) & kMask]++] = key;
     keys.swap(spare);
   }
   for (std::size_t i = 0; i < n; ++i) {
