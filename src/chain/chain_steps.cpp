@@ -98,7 +98,7 @@ std::vector<ChainStep> ChainSteps(const Project& project) {
         step.reason = e.what();
       }
       if (!project.chain.summary.water_level.empty() &&
-          !project.chain.overridden.contains(std::string(kSummaryForm) + ".H")) {
+          !project.chain.overridden.contains(kSummaryLevelKey)) {
         step.result = "H = " + project.chain.summary.water_level + " m";
       }
       steps.push_back(std::move(step));

@@ -104,8 +104,7 @@ std::string_view StepCaption(std::string_view form) {
 }
 
 void MarkStale(Project& project, std::string_view form, const std::string& reason) {
-  const auto it = project.windows.find(form);
-  if (it == project.windows.end() || it->second.pressed.empty()) return;
+  if (!IsCalculated(project, form)) return;
   auto [mark, added] = project.chain.stale.try_emplace(std::string(form), reason);
   if (!added && mark->second.empty()) mark->second = reason;
 }
@@ -113,16 +112,12 @@ void MarkStale(Project& project, std::string_view form, const std::string& reaso
 std::optional<std::string> StaleReason(const Project& project, std::string_view form) {
   // A window not calculated has no results to be stale; the section and the summary pass on
   // what is upstream of them.
-  if (FindWindow(form) != nullptr) {
-    const auto window = project.windows.find(form);
-    if (window == project.windows.end() || window->second.pressed.empty()) return std::nullopt;
-  }
+  if (FindWindow(form) != nullptr && !IsCalculated(project, form)) return std::nullopt;
   if (const auto own = project.chain.stale.find(form); own != project.chain.stale.end()) {
     return own->second;
   }
   for (std::string_view upstream : Upstream(form)) {
-    const auto window = project.windows.find(upstream);
-    const bool calculated = window != project.windows.end() && !window->second.pressed.empty();
+    const bool calculated = IsCalculated(project, upstream);
     if (calculated && project.chain.stale.contains(upstream)) {
       return std::string(StepCaption(upstream)) + "需重新计算";
     }

@@ -157,9 +157,7 @@ std::vector<LinkChange> AfterPress(Project& project, const Window& window,
   project.chain.stale.erase(std::string(window.form));
   project.chain.failed.erase(std::string(window.form));
   for (const LinkChange& change : handed_over) {
-    const auto target = project.windows.find(change.form);
-    if (target != project.windows.end() && !target->second.pressed.empty() &&
-        change.form != window.form) {
+    if (change.form != window.form) {
       MarkStale(project, change.form, ChangedReason(change.form, {change}));
     }
   }

@@ -35,6 +35,8 @@ struct Link {
 
 /// The window that holds the scour summary's own inputs (H among them); not a calculator.
 inline constexpr std::string_view kSummaryForm = "ScourSummary";
+/// The summary's H as an overridden input is kept under this key.
+inline constexpr std::string_view kSummaryLevelKey = "ScourSummary.H";
 
 /// Every producing field of the registry's windows, and the summary's H.
 const std::vector<Source>& Sources();

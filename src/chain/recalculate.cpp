@@ -17,11 +17,6 @@ namespace {
 // The design water level window; its trial is what the section's hand-over feeds.
 constexpr std::string_view kTrialForm = "Form2";
 
-bool Calculated(const Project& project, std::string_view form) {
-  const auto it = project.windows.find(form);
-  return it != project.windows.end() && !it->second.pressed.empty();
-}
-
 // Solves the section's level and hands it over: into the trial window when that has been
 // calculated, and into the summary's design water level unless the engineer typed their own.
 SectionSolve SolveSection(Project& project) {
@@ -31,7 +26,7 @@ SectionSolve SolveSection(Project& project) {
   const chain::SectionPress press = chain::PressSectionHandOver(project.section, qp);
   solve.at = press.at;
   solve.error = press.error;
-  solve.handed_over = press.at.has_value() && Calculated(project, kTrialForm);
+  solve.handed_over = press.at.has_value() && IsCalculated(project, kTrialForm);
   chain::ApplySectionPress(project, press, solve.handed_over);
   return solve;
 }

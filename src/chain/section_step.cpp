@@ -72,8 +72,7 @@ std::vector<LinkChange> ApplySectionPress(Project& project, const SectionPress& 
     project.windows[std::string(kTrialForm)] = std::move(trial);
     if (!changes.empty()) MarkStale(project, kTrialForm, ChangedReason(kTrialForm, changes));
   }
-  const std::string key = std::string(kSummaryForm) + ".H";
-  if (!project.chain.overridden.contains(key)) {
+  if (!project.chain.overridden.contains(kSummaryLevelKey)) {
     std::string level = FormatPattern(Real(press.at->level), "#####.###");
     if (level != project.chain.summary.water_level) {
       project.chain.summary.water_level = std::move(level);
@@ -86,7 +85,7 @@ std::vector<LinkChange> ApplySectionPress(Project& project, const SectionPress& 
 bool RelinkSectionLevel(Project& project) {
   const SectionPress press = PressSectionHandOver(project.section, SectionDischarge(project));
   if (!press.at) return false;
-  project.chain.overridden.erase(std::string(kSummaryForm) + ".H");
+  project.chain.overridden.erase(std::string(kSummaryLevelKey));
   ApplySectionPress(project, press, /*into_trial=*/false);
   return true;
 }

@@ -229,6 +229,11 @@ bool IsJsonValue(std::string_view text) {
 
 bool KeepsState(const Window& window) { return window.kind == WindowKind::kCalculator; }
 
+bool IsCalculated(const Project& project, std::string_view form) {
+  const auto it = project.windows.find(form);
+  return it != project.windows.end() && !it->second.pressed.empty();
+}
+
 bool IsTouched(const Window& window, const WindowState& state) {
   return !(state == WindowState{.form = DefaultState(window)});
 }

@@ -117,6 +117,9 @@ bool KeepsState(const Window& window);
 inline constexpr std::string_view kChainTool = "chain";
 inline constexpr std::string_view kSectionTool = "section";
 
+/// Whether the project holds a calculation of the form: a compute button to press again.
+bool IsCalculated(const Project& project, std::string_view form);
+
 /// Whether a window's state is worth keeping: anything differs from a fresh window.
 bool IsTouched(const Window& window, const WindowState& state);
 

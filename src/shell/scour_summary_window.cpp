@@ -310,7 +310,7 @@ ScourSummaryWindow::ScourSummaryWindow(WindowManager& manager) : manager_(manage
     QAction* relink = menu->addAction(QStringLiteral("恢复链接"));
     relink->setObjectName(QStringLiteral("恢复链接"));
     const ChainState& chain = manager_.project().chain();
-    relink->setEnabled(chain.overridden.contains(std::string(chain::kSummaryForm) + ".H"));
+    relink->setEnabled(chain.overridden.contains(chain::kSummaryLevelKey));
     connect(relink, &QAction::triggered, this, [this] {
       Project project = manager_.project().Snapshot();
       if (!chain::RelinkSectionLevel(project)) return;
@@ -368,7 +368,7 @@ void ScourSummaryWindow::KeepInputs() {
   if (level != state.summary.water_level) {
     // Typed over the surveyed section's level, H is the engineer's from now on.
     if (!IsEmpty(manager_.project().Snapshot().section)) {
-      state.overridden.insert(std::string(chain::kSummaryForm) + ".H");
+      state.overridden.insert(std::string(chain::kSummaryLevelKey));
     }
     state.summary.water_level = level;
   }
@@ -398,7 +398,7 @@ void ScourSummaryWindow::Refresh() {
   if (!water_level_->hasFocus()) water_level_->setText(Q(state.summary.water_level));
   // With a surveyed section H is its level, as a link: tinted, and the engineer's once typed over.
   const bool surveyed = !IsEmpty(project.section);
-  const bool typed_over = state.overridden.contains(std::string(chain::kSummaryForm) + ".H");
+  const bool typed_over = state.overridden.contains(chain::kSummaryLevelKey);
   water_level_->setStyleSheet(
       !surveyed    ? QString()
       : typed_over ? QStringLiteral("QLineEdit { background-color: rgb(236, 226, 255); }")
