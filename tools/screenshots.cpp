@@ -151,11 +151,10 @@ void BuildChain(velmora::WindowManager& windows) {
         {{"Option1", ""}, {"Text1", "80"}, {"Text2", "54"}, {"Text3", "52"}, {"Text11", "2.2"}},
         "Command1");
   press("form3", {}, "Command1");
-  velmora::ChainState state = windows.project().chain();
-  state.summary.water_level = "100";
-  state.summary.foundations = {{"form3", "90.5"}, {"Form29", "92"}};
-  windows.project().SetChain(state);
-  velmora::RefreshChain(windows);
+  velmora::SummaryInputs summary = windows.project().project().chain.summary;
+  summary.water_level = "100";
+  summary.foundations = {{"form3", "90.5"}, {"Form29", "92"}};
+  windows.project().Publish(windows.project().live().SetSummary(summary));
   press("Form29", {}, "Command1");
 }
 
@@ -182,10 +181,9 @@ void BuildSectionChain(velmora::WindowManager& windows) {
     qobject_cast<velmora::FormWindow*>(windows.Open(form))->PressButton(button);
     QCoreApplication::processEvents();
   }
-  velmora::ChainState state = windows.project().chain();
-  state.summary.foundations = {{"form3", "84"}, {"Form19", "99"}, {"Form29", "100.5"}};
-  windows.project().SetChain(state);
-  velmora::RefreshChain(windows);
+  velmora::SummaryInputs summary = windows.project().project().chain.summary;
+  summary.foundations = {{"form3", "84"}, {"Form19", "99"}, {"Form29", "100.5"}};
+  windows.project().Publish(windows.project().live().SetSummary(summary));
   qobject_cast<velmora::FormWindow*>(windows.Open("Form29"))->PressButton("Command1");
   section->hide();
 }

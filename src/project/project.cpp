@@ -259,6 +259,8 @@ std::string WriteProject(const Project& project) {
     const auto it = project.windows.find(window->form);
     if (it == project.windows.end()) continue;
     const WindowState& state = it->second;
+    // A window holding only its defaults is written as none: it opens the same.
+    if (!IsTouched(*window, state)) continue;
     Json entry;
     Json fields = Json::object();
     for (const Field* field : Fields(*window)) {

@@ -32,19 +32,9 @@ const QString kFlaggedStyle = QStringLiteral(
 
 const QString kFlagMark = QStringLiteral("velmoraFlag");
 
-void KeepChainState(WindowManager& manager, const Project& project) {
-  manager.project().SetChain(project.chain);
-}
-
 void Relink(WindowManager& manager, const std::string& form, const std::string& control) {
-  Project project = manager.project().Snapshot();
-  chain::Relink(project, form, control);
-  const auto window = project.windows.find(form);
-  if (window != project.windows.end()) {
-    manager.SetField(form, control, Q(window->second.form.fields[control]));
-  }
-  KeepChainState(manager, project);
-  ShowChain(manager);
+  ProjectSession& session = manager.project();
+  session.Publish(session.live().Relink(form, control));
 }
 
 void OfferRelink(WindowManager& manager, QLineEdit* edit, const std::string& form,
@@ -58,7 +48,7 @@ void OfferRelink(WindowManager& manager, QLineEdit* edit, const std::string& for
                      menu->addSeparator();
                      QAction* relink = menu->addAction(QStringLiteral("恢复链接"));
                      relink->setObjectName(QStringLiteral("恢复链接"));
-                     const Project project = manager.project().Snapshot();
+                     const Project& project = manager.project().project();
                      relink->setEnabled(chain::StatusOf(project, form, control).kind ==
                                         chain::LinkStatus::kOverridden);
                      QObject::connect(relink, &QAction::triggered, edit, [&manager, form, control] {
@@ -138,63 +128,13 @@ void Show(WindowManager& manager, const Project& project, FormWindow& window) {
 
 }  // namespace
 
-void RefreshChain(WindowManager& manager, std::string_view pressed, const Effects* effects,
-                  const std::vector<chain::LinkChange>& handed_over) {
-  Project project = manager.project().Snapshot();
-  const Window* window = pressed.empty() ? nullptr : FindWindow(pressed);
-  const std::vector<chain::LinkChange> changes =
-      window != nullptr && effects != nullptr
-          ? AfterCalculation(project, *window, *effects, handed_over)
-          : chain::ApplyLinksFrom(project, chain::kSummaryForm);
-  for (const chain::LinkChange& change : changes) {
-    manager.SetField(change.form, change.control, Q(change.after));
-  }
-  KeepChainState(manager, project);
-  ShowChain(manager);
-}
-
 void ShowChain(WindowManager& manager) {
-  const Project project = manager.project().Snapshot();
+  const Project& project = manager.project().project();
   for (const Window* window : AllWindows()) {
     if (auto* form = qobject_cast<FormWindow*>(manager.Find(window->form))) {
       Show(manager, project, *form);
     }
   }
-}
-
-void ChainWindowOpened(WindowManager& manager, FormWindow& window) {
-  const Project project = manager.project().Snapshot();
-  for (const chain::Link& link : chain::Links()) {
-    if (link.field.form != window.description().form) continue;
-    const chain::LinkStatus status = chain::StatusOf(project, link.field.form, link.field.control);
-    if (status.kind == chain::LinkStatus::kLinked) {
-      window.SetFieldText(link.field.control, Q(status.text));
-    }
-  }
-  Show(manager, project, window);
-}
-
-void ChainFieldEdited(WindowManager& manager, FormWindow& window, std::string_view control) {
-  for (const effect::SetField& set :
-       chain::FollowEdit(window.description(), window.State(), control)) {
-    window.SetFieldText(set.control, Q(set.text));
-  }
-  const std::string form(window.description().form);
-  const Field* field = FindField(window.description(), control);
-  if (field != nullptr && field->role == FieldRole::kInput && manager.Calculated(form) &&
-      !manager.project().chain().stale.contains(form)) {
-    // Results from other inputs: this window and every one downstream wait for a new press.
-    Project project = manager.project().Snapshot();
-    chain::MarkStale(project, form,
-                     chain::ChangedReason(form, {{form, std::string(control), {}, {}}}));
-    KeepChainState(manager, project);
-    ShowChain(manager);
-  }
-  if (chain::LinkAt(form, control) == nullptr) return;
-  Project project = manager.project().Snapshot();
-  chain::Override(project, form, control);
-  KeepChainState(manager, project);
-  Show(manager, project, window);
 }
 
 }  // namespace velmora

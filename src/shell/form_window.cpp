@@ -242,22 +242,19 @@ void FormWindow::AddItem(const Item& item, QGridLayout* grid, int row, int colum
     } else {
       edit->setText(Q(field->default_text));
       connect(edit, &QLineEdit::textChanged, edit, [edit] { ShowReading(edit); });
-      connect(edit, &QLineEdit::textEdited, this,
-              [this, field] { ChainFieldEdited(manager_, *this, field->control); });
       if (field->range) {
         connect(edit, &QLineEdit::textChanged, edit,
                 [edit, field] { ShowRangeAdvice(edit, *field); });
         ShowRangeAdvice(edit, *field);
       }
-      connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString half = HalfWidthNumber(text);
-        if (half == text) return;
-        const int cursor = edit->cursorPosition();
-        edit->setText(half);
-        edit->setCursorPosition(cursor);
+      connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
+        Typed(field->control, edit, text);
       });
       tab_inputs_.push_back(edit);
     }
+    // What the program writes into the field (a test, a tool) is the project's too.
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, field](const QString& text) { Written(field->control, text); });
     edit->setFont(FontFor(field->text_font, edit->font()));
     if (auto* buddy = qobject_cast<QLabel*>(label)) buddy->setBuddy(edit);
     fields_[std::string(field->control)] = edit;
@@ -281,6 +278,12 @@ void FormWindow::AddItem(const Item& item, QGridLayout* grid, int row, int colum
     auto* radio = new QRadioButton(Q(option->caption));
     radio->setObjectName(Q(option->control));
     options_[std::string(option->control)] = radio;
+    connect(radio, &QRadioButton::toggled, this, [this, option](bool on) {
+      if (on && Keeps()) {
+        manager_.project().Publish(
+            manager_.project().live().Select(description_.form, option->control));
+      }
+    });
     tab_inputs_.push_back(radio);
     wide(radio);
   } else if (std::holds_alternative<Rule>(item)) {
@@ -346,14 +349,40 @@ void FormWindow::RunLabelAction(const Label& label) {
   }
 }
 
+bool FormWindow::Keeps() const { return KeepsState(description_); }
+
 FormState FormWindow::State() const {
+  if (Keeps()) return manager_.project().live().StateOf(description_).form;
   FormState state;
   for (const auto& [control, edit] : fields_) state.fields[control] = U(edit->text());
   for (const auto& [control, radio] : options_) {
     if (radio->isChecked()) state.selected_option = control;
   }
-  state.trial_succeeded = manager_.TrialSucceeded(description_.form);
   return state;
+}
+
+void FormWindow::Typed(std::string_view control, QLineEdit* edit, const QString& text) {
+  // A Chinese input method types full-width digits and signs; the calculation reads ASCII ones.
+  const QString half = HalfWidthNumber(text);
+  if (half != text) {
+    const int cursor = edit->cursorPosition();
+    edit->setText(half);
+    edit->setCursorPosition(cursor);
+  }
+  if (!Keeps()) return;
+  ProjectSession& session = manager_.project();
+  session.Publish(session.live().Edit(description_.form, control, U(half)));
+}
+
+void FormWindow::Written(std::string_view control, const QString& text) {
+  if (!Keeps()) return;
+  // A change the field has since overtaken (a typed full-width digit made ASCII inside the
+  // same edit) is not the field's text any more.
+  if (const auto it = fields_.find(control); it == fields_.end() || it->second->text() != text)
+    return;
+  ProjectSession& session = manager_.project();
+  if (session.live().Text(description_.form, control) == U(text)) return;
+  session.Publish(session.live().Write(description_.form, control, U(text)));
 }
 
 void FormWindow::SetFieldText(std::string_view control, const QString& text) {
@@ -371,6 +400,26 @@ void FormWindow::SelectOption(std::string_view control) {
   if (it != options_.end()) it->second->setChecked(true);
 }
 
+void FormWindow::ShowState(const WindowState& state) {
+  for (const auto& [control, text] : state.form.fields) ShowField(control, Q(text));
+  ShowOption(state.form.selected_option);
+}
+
+void FormWindow::ShowField(std::string_view control, const QString& text) {
+  const auto it = fields_.find(control);
+  if (it != fields_.end() && it->second->text() != text) it->second->setText(text);
+}
+
+void FormWindow::ShowOption(std::string_view control) {
+  for (const auto& [name, radio] : options_) {
+    if (radio->isChecked() == (name == control)) continue;
+    // Exclusive buttons cannot all be turned off one by one.
+    radio->setAutoExclusive(false);
+    radio->setChecked(name == control);
+    radio->setAutoExclusive(true);
+  }
+}
+
 void FormWindow::SetChainStatus(const QString& text) {
   if (chain_status_ == nullptr) return;
   chain_status_->setText(text);
@@ -378,38 +427,28 @@ void FormWindow::SetChainStatus(const QString& text) {
 }
 
 void FormWindow::PressButton(std::string_view control) {
-  const FormState state = State();
-  const Effects effects = velmora::PressButton(description_, control, state);
-  const bool computed = IsComputation(description_, control, effects);
-  // What the press writes into other windows, with their texts before it: the chain marks the
-  // calculated ones among them 需重新计算.
-  std::vector<chain::LinkChange> handed_over;
-  if (computed) {
-    for (const Effect& e : effects) {
-      const auto* other = std::get_if<effect::SetOtherField>(&e);
-      if (other == nullptr) continue;
-      const std::optional<QString> now = manager_.FieldText(other->form, other->control);
-      if (!now || U(*now) != other->text) {
-        handed_over.push_back(
-            {other->form, other->control, U(now.value_or(QString())), other->text});
-      }
-    }
+  ProjectSession& session = manager_.project();  // the window may be gone after its effects
+  LivePress press;
+  if (Keeps()) {
+    press = session.live().Press(description_.form, control);
+  } else {
+    press.before = State();
+    press.effects = velmora::PressButton(description_, control, press.before);
   }
-  const bool calculated = std::any_of(effects.begin(), effects.end(), [](const Effect& e) {
+  const bool calculated = std::any_of(press.effects.begin(), press.effects.end(), [](const Effect& e) {
     return std::holds_alternative<effect::SetField>(e) || std::holds_alternative<effect::Fault>(e);
   });
-  if (calculated) last_calculation_ = CalculatedPress{std::string(control), state, effects};
-  manager_.NotePress(description_.form, control, effects);
-  WindowManager& manager = manager_;  // the window may be gone after its effects
-  const std::string form(description_.form);
+  if (calculated) last_calculation_ = CalculatedPress{std::string(control), press.before, press.effects};
   std::string detail;
-  if (FaultOf(effects) != nullptr) {
-    if (const auto explanation = ExplainFault(description_, control, state)) {
-      detail = DescribeFault(description_, state, *explanation);
+  if (FaultOf(press.effects) != nullptr) {
+    if (const auto explanation = ExplainFault(description_, control, press.before)) {
+      detail = DescribeFault(description_, press.before, *explanation);
     }
   }
-  RunEffects(effects, detail);
-  if (computed) RefreshChain(manager, form, &effects, handed_over);
+  // The project has the press's results already; the window shows them in the press's order,
+  // its boxes among them.
+  RunEffects(press.effects, detail);
+  session.Publish(press.change);
 }
 
 void FormWindow::ShowBook() {
@@ -487,7 +526,7 @@ void FormWindow::RunEffects(const Effects& effects, std::string_view fault_detai
   for (const Effect& e : effects) {
     if (!self) return;
     if (const auto* set = std::get_if<effect::SetField>(&e)) {
-      SetFieldText(set->control, Q(set->text));
+      ShowField(set->control, Q(set->text));
     } else if (const auto* message = std::get_if<effect::Message>(&e)) {
       if (message->ok_cancel) {
         ShowOkCancel(this, message->title, message->text);
@@ -500,9 +539,11 @@ void FormWindow::RunEffects(const Effects& effects, std::string_view fault_detai
       close();
       return;
     } else if (const auto* other = std::get_if<effect::SetOtherField>(&e)) {
-      manager_.SetField(other->form, other->control, Q(other->text));
-    } else if (const auto* flag = std::get_if<effect::SetTrialSucceeded>(&e)) {
-      manager_.SetTrialSucceeded(description_.form, flag->value);
+      if (!Keeps()) {
+        manager_.SetField(other->form, other->control, Q(other->text));
+      } else if (auto* target = qobject_cast<FormWindow*>(manager_.Find(other->form))) {
+        target->ShowField(other->control, Q(other->text));
+      }
     } else if (const auto* report = std::get_if<effect::WriteReport>(&e)) {
       WriteReportFile(this, report->lines);
     } else if (std::holds_alternative<effect::ShowReport>(e)) {

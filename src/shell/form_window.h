@@ -11,6 +11,7 @@
 
 #include "common/press.h"
 #include "common/window.h"
+#include "project/project.h"
 
 class QKeyEvent;
 class QLabel;
@@ -31,13 +32,21 @@ class FormWindow : public QWidget {
   const Window& description() const { return description_; }
 
   /// The window's state as a press sees it: field texts, the option that is on, and
-  /// `TrialSucceeded`.
+  /// `TrialSucceeded`. A calculator's is what the project holds for it.
   FormState State() const;
 
+  /// Writes a field as the program fills it (a calculator's text goes into the project).
   void SetFieldText(std::string_view control, const QString& text);
   QString FieldText(std::string_view control) const;
   /// Turns on the option button with this control name (the others of its group go off).
   void SelectOption(std::string_view control);
+
+  /// What the project holds for the window: its texts and option.
+  void ShowState(const WindowState& state);
+  /// One field as the project holds it; the text in the field already is left alone.
+  void ShowField(std::string_view control, const QString& text);
+  /// The option that is on; none for an empty control.
+  void ShowOption(std::string_view control);
 
   /// The chain's word on the results shown (需重新计算 and why, 计算失败); empty hides it.
   void SetChainStatus(const QString& text);
@@ -64,6 +73,11 @@ class FormWindow : public QWidget {
   void AddItem(const Item& item, QGridLayout* grid, int row, int column);
   QWidget* BuildLabel(const Label& label);
   void RunLabelAction(const Label& label);
+  // A calculator keeps its state in the project; the others in their widgets.
+  bool Keeps() const;
+  // The engineer typed into a field, or the program wrote it.
+  void Typed(std::string_view control, QLineEdit* edit, const QString& text);
+  void Written(std::string_view control, const QString& text);
 
   const Window& description_;
   WindowManager& manager_;

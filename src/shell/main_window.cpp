@@ -107,7 +107,7 @@ MainWindow::MainWindow(const Window& description, WindowManager& manager) : mana
 
 void MainWindow::ShowChainSteps() {
   steps_timer_.stop();
-  const std::vector<chain::ChainStep> steps = chain::ChainSteps(manager_.project().Snapshot());
+  const std::vector<chain::ChainStep> steps = chain::ChainSteps(manager_.project().project());
   steps_->clear();
   for (const chain::ChainStep& step : steps) {
     auto* item = new QTreeWidgetItem(

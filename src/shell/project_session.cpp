@@ -76,7 +76,6 @@ QString Trimmed(std::string_view caption) { return Q(caption).remove(QLatin1Char
 }  // namespace
 
 ProjectSession::ProjectSession(WindowManager& manager) : manager_(manager) {
-  connect(&manager_, &WindowManager::Changed, this, &ProjectSession::Touch);
   autosave_.setInterval(kAutosaveMilliseconds);
   connect(&autosave_, &QTimer::timeout, this, &ProjectSession::Autosave);
   autosave_.start();
@@ -85,60 +84,34 @@ ProjectSession::ProjectSession(WindowManager& manager) : manager_(manager) {
 
 ProjectSession::~ProjectSession() { QFile::remove(RecoveryPath()); }
 
-Project ProjectSession::Snapshot() const {
-  Project project;
-  project.info = info_;
-  project.tools = tools_;
-  project.chain = chain_;
-  project.windows = manager_.WindowStates();
-  // The section window, once it exists, holds the project's section.
-  const auto* section = qobject_cast<const SectionWindow*>(manager_.Find(kSectionForm));
-  project.section = section != nullptr ? section->Texts() : section_;
-  if (IsEmpty(project.section)) project.section = {};
-  return project;
-}
-
-void ProjectSession::Touch() {
-  ++revision_;
+void ProjectSession::Publish(const ProjectChange& change) {
+  if (!change.Empty()) manager_.Repaint(change);
+  if (live_.revision() == shown_revision_) return;
+  shown_revision_ = live_.revision();
   UpdateTitle();
   emit Touched();
 }
 
-void ProjectSession::SetChain(const ChainState& chain) {
-  if (chain == chain_) return;
-  chain_ = chain;
-  Touch();
-}
-
-void ProjectSession::SetInfo(const ProjectInfo& info) {
-  if (info == info_) return;
-  info_ = info;
-  Touch();
-}
+void ProjectSession::SetInfo(const ProjectInfo& info) { Publish(live_.SetInfo(info)); }
 
 const std::string* ProjectSession::ToolSection(std::string_view tool) const {
-  const auto it = tools_.find(tool);
-  return it == tools_.end() ? nullptr : &it->second;
+  const auto& tools = live_.project().tools;
+  const auto it = tools.find(tool);
+  return it == tools.end() ? nullptr : &it->second;
 }
 
 bool ProjectSession::SetToolSection(std::string_view tool, const std::string& json) {
-  if (json.empty()) {
-    if (const auto it = tools_.find(tool); it != tools_.end()) tools_.erase(it);
-  } else if (IsJsonValue(json)) {
-    tools_[std::string(tool)] = json;
-  } else {
-    return false;
-  }
-  Touch();
+  if (!json.empty() && !IsJsonValue(json)) return false;
+  Publish(live_.SetTool(tool, json));
   return true;
 }
 
-bool ProjectSession::IsModified() const { return revision_ != saved_revision_; }
+bool ProjectSession::IsModified() const { return live_.IsModified(); }
 
 QString ProjectSession::DisplayName() const {
   QString name;
   if (!path_.isEmpty()) name = QFileInfo(path_).fileName();
-  const QString bridge = Q(info_.bridge);
+  const QString bridge = Q(info().bridge);
   if (!bridge.isEmpty())
     name = name.isEmpty() ? bridge : name + QStringLiteral("（%1）").arg(bridge);
   return name;
@@ -163,26 +136,17 @@ void ProjectSession::UpdateTitle() {
 }
 
 void ProjectSession::MarkSaved() {
-  saved_revision_ = revision_;
+  live_.MarkSaved();
   UpdateTitle();
 }
 
 void ProjectSession::Replace(const Project& project, const QString& path) {
-  {
-    // One revision for the whole project, not one per field.
-    const QSignalBlocker quiet(&manager_);
-    manager_.ResetCalculators();
-    for (const auto& [form, state] : project.windows) manager_.SetWindowState(form, state);
-  }
-  // The section window is built when it is first shown; until then the session keeps the texts.
-  section_ = project.section;
-  info_ = project.info;
-  tools_ = project.tools;
-  chain_ = project.chain;
-  Touch();
+  // The windows of the old project go; those of the new one are built from it when shown.
+  manager_.ResetCalculators();
+  live_.Replace(project);
   path_ = path;
   MarkSaved();
-  ShowChain(manager_);
+  Publish(ProjectChange{.chain = true, .section = true, .info = true});
   // "计算结果输出" shows the report file: let it be this project's report.
   for (const auto& [form, state] : project.windows) {
     if (!state.report.empty()) WriteReportFile(Parent(), state.report);
@@ -256,7 +220,8 @@ bool ProjectSession::LoadFile(const QString& path) {
 bool ProjectSession::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
 
 bool ProjectSession::SaveAs() {
-  QString suggested = Q(info_.bridge.empty() ? std::string("未命名工程") : info_.bridge) + kSuffix;
+  const std::string& bridge = info().bridge;
+  QString suggested = Q(bridge.empty() ? std::string("未命名工程") : bridge) + kSuffix;
   const QString folder = path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).absolutePath();
   if (!path_.isEmpty()) suggested = QFileInfo(path_).fileName();
   QString path = QFileDialog::getSaveFileName(Parent(), QStringLiteral("工程另存为"),
@@ -267,7 +232,7 @@ bool ProjectSession::SaveAs() {
 }
 
 bool ProjectSession::SaveTo(const QString& path) {
-  if (const auto failure = SaveProjectFile(FileSystemPath(path), Snapshot())) {
+  if (const auto failure = SaveProjectFile(FileSystemPath(path), project())) {
     ShowWarning(Parent(), QStringLiteral("保存工程"),
                 FileFailureText("工程未能保存：", path, Q(failure->Reason())));
     return false;
@@ -280,12 +245,12 @@ bool ProjectSession::SaveTo(const QString& path) {
 }
 
 void ProjectSession::EditInfo() {
-  ProjectInfoDialog dialog(info_, Parent());
+  ProjectInfoDialog dialog(info(), Parent());
   if (dialog.exec() == QDialog::Accepted) SetInfo(dialog.Info());
 }
 
 bool ProjectSession::HasCalculations() const {
-  for (const auto& [form, state] : manager_.WindowStates()) {
+  for (const auto& [form, state] : project().windows) {
     if (!state.pressed.empty()) return true;
   }
   return false;
@@ -295,7 +260,7 @@ void ProjectSession::ExportBook() {
   std::optional<book::Document> document;
   {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    document = book::ProjectBook(Snapshot());
+    document = book::ProjectBook(project());
     QApplication::restoreOverrideCursor();
   }
   if (!document) {
@@ -306,7 +271,7 @@ void ProjectSession::ExportBook() {
   // Saved beside the project, named after it; an unsaved project's book goes where books went
   // last (the Documents folder at first).
   const QString folder = path_.isEmpty() ? QString() : QFileInfo(path_).absolutePath();
-  QString name = Q(info_.name);
+  QString name = Q(info().name);
   if (name.isEmpty() && !path_.isEmpty()) name = QFileInfo(path_).completeBaseName();
   if (!name.isEmpty()) name += QStringLiteral("计算书");
   auto* preview = new BookPreview(std::move(*document), Parent(), folder, name);
@@ -315,22 +280,14 @@ void ProjectSession::ExportBook() {
 }
 
 void ProjectSession::RecalculateAll() {
-  Project project = Snapshot();
-  const Recalculation recalculation = Recalculate(project);
+  auto [recalculation, change] = live_.RecalculateAll();
+  Publish(change);
   const std::vector<ProjectPress>& presses = recalculation.presses;
   const QString title = QStringLiteral("全部重新计算");
   if (presses.empty() && !recalculation.section) {
     ShowHint(Parent(), U(title), "工程中还没有计算过的窗口。");
     return;
   }
-  {
-    const QSignalBlocker quiet(&manager_);
-    for (const auto& [form, state] : project.windows) manager_.SetWindowState(form, state);
-  }
-  // The links, 需重新计算 and the summary's level as the recalculation left them.
-  chain_ = project.chain;
-  Touch();
-  ShowChain(manager_);
 
   QStringList lines{QStringLiteral("按计算顺序重新计算：")};
   if (const auto& section = recalculation.section) {
@@ -388,7 +345,7 @@ void ProjectSession::Autosave() {
     QFile::remove(RecoveryPath());
     return;
   }
-  if (const auto failure = SaveProjectFile(FileSystemPath(RecoveryPath()), Snapshot())) {
+  if (const auto failure = SaveProjectFile(FileSystemPath(RecoveryPath()), project())) {
     // No box every minute: the engineer's own 保存 still reports any trouble.
     qWarning("velmora: recovery copy not written: %s", failure->Reason().c_str());
   }
@@ -424,7 +381,8 @@ void ProjectSession::OfferRecovery() {
       }
       if (!ConfirmDiscard()) continue;
       Replace(*read.project, QString());
-      Touch();  // recovered work is unsaved until the engineer saves it
+      live_.MarkModified();  // recovered work is unsaved until the engineer saves it
+      Publish({});
       Autosave();
     }
     QFile::remove(copy.absoluteFilePath());

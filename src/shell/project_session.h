@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The open project: its file, its information, unsaved changes, autosave and recovery.
+// The open project: its file, unsaved changes, autosave and recovery, around the live project.
 //
-// The calculator windows hold the project's states (the window manager keeps them, in the
-// windows' widgets once these are built); the session adds the project information, the chain's
-// state, the section until its window exists and the sections of other tools. "Modified" is a
-// revision number against the one last saved: nothing is serialised to find out.
+// The live project (chain/live_project.h) holds everything the project keeps; the windows show
+// it. A window hands the session what the engineer did as an operation on the live project, and
+// `Publish` lets every view repaint what that operation changed. "Modified" is the live
+// project's revision against the one last saved: nothing is serialised to find out.
 #pragma once
 
 #include <QObject>
@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "chain/live_project.h"
 #include "project/project.h"
 
 class QWidget;
@@ -32,24 +33,23 @@ class ProjectSession : public QObject {
   /// A clean exit: the recovery copy goes.
   ~ProjectSession() override;
 
-  /// The project as the windows and the information dialog hold it now.
-  Project Snapshot() const;
+  /// The project as it stands.
+  const Project& project() const { return live_.project(); }
+  /// Where the windows' operations go; each one's change is then `Publish`ed.
+  LiveProject& live() { return live_; }
+  const LiveProject& live() const { return live_; }
+  /// After an operation on `live()`: the title, and every view repaints what changed.
+  void Publish(const ProjectChange& change);
+
   /// The project's file, empty for a project never saved.
   const QString& path() const { return path_; }
-  const ProjectInfo& info() const { return info_; }
+  const ProjectInfo& info() const { return live_.project().info; }
   void SetInfo(const ProjectInfo& info);
   /// The section another tool keeps in the project, as JSON text; nullptr when there is none.
   const std::string* ToolSection(std::string_view tool) const;
   /// Sets a tool's section (JSON text); an empty text removes it. A text that is not JSON is
   /// refused: false.
   bool SetToolSection(std::string_view tool, const std::string& json);
-  /// The chain's state: overrides, 需重新计算 and the summary's inputs.
-  const ChainState& chain() const { return chain_; }
-  /// The section the project holds while its window has not been built.
-  const SectionTexts& section() const { return section_; }
-  void SetChain(const ChainState& chain);
-  /// Counts a change to what the project keeps.
-  void Touch();
   /// Whether anything differs from what was last saved or opened.
   bool IsModified() const;
   /// The main window's title: the file's name and the bridge's, an asterisk when modified.
@@ -116,13 +116,9 @@ class ProjectSession : public QObject {
   QWidget* Parent() const { return main_.data(); }
 
   WindowManager& manager_;
-  ProjectInfo info_;
-  std::map<std::string, std::string, std::less<>> tools_;
-  ChainState chain_;
-  SectionTexts section_;  // until the section window exists; then it holds the section
+  LiveProject live_;
   QString path_;
-  std::uint64_t revision_ = 0;
-  std::uint64_t saved_revision_ = 0;
+  std::uint64_t shown_revision_ = 0;  // the revision the title shows
   QPointer<QWidget> main_;
   QTimer autosave_;
   bool leaving_ = false;

@@ -20,7 +20,6 @@
 #include "common/format_pattern.h"
 #include "common/menu.h"
 #include "common/registry.h"
-#include "shell/chain_view.h"
 #include "shell/project_session.h"
 #include "shell/section_window.h"
 #include "shell/text.h"
@@ -309,13 +308,11 @@ ScourSummaryWindow::ScourSummaryWindow(WindowManager& manager) : manager_(manage
     menu->addSeparator();
     QAction* relink = menu->addAction(QStringLiteral("恢复链接"));
     relink->setObjectName(QStringLiteral("恢复链接"));
-    const ChainState& chain = manager_.project().chain();
+    const ChainState& chain = manager_.project().project().chain;
     relink->setEnabled(chain.overridden.contains(chain::kSummaryLevelKey));
     connect(relink, &QAction::triggered, this, [this] {
-      Project project = manager_.project().Snapshot();
-      if (!chain::RelinkSectionLevel(project)) return;
-      manager_.project().SetChain(project.chain);
-      RefreshChain(manager_);
+      ProjectSession& session = manager_.project();
+      session.Publish(session.live().RelinkSummaryLevel());
       Refresh();
     });
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -363,16 +360,10 @@ void ScourSummaryWindow::showEvent(QShowEvent* event) {
 
 void ScourSummaryWindow::KeepInputs() {
   if (filling_) return;
-  ChainState state = manager_.project().chain();
-  const std::string level = U(water_level_->text());
-  if (level != state.summary.water_level) {
-    // Typed over the surveyed section's level, H is the engineer's from now on.
-    if (!IsEmpty(manager_.project().Snapshot().section)) {
-      state.overridden.insert(std::string(chain::kSummaryLevelKey));
-    }
-    state.summary.water_level = level;
-  }
-  state.summary.special_bridge = bridge_class_->currentIndex() == 1;
+  ProjectSession& session = manager_.project();
+  SummaryInputs summary = session.project().chain.summary;
+  summary.water_level = U(water_level_->text());
+  summary.special_bridge = bridge_class_->currentIndex() == 1;
   for (int row = 0; row < table_->rowCount(); ++row) {
     const QTableWidgetItem* key = table_->item(row, kElement);
     const QTableWidgetItem* foundation = table_->item(row, kFoundation);
@@ -380,20 +371,17 @@ void ScourSummaryWindow::KeepInputs() {
     const std::string text = U(foundation->text());
     const std::string name = U(key->data(Qt::UserRole).toString());
     if (text.empty() || text == U(QStringLiteral("—"))) {
-      state.summary.foundations.erase(name);
+      summary.foundations.erase(name);
     } else {
-      state.summary.foundations[name] = text;
+      summary.foundations[name] = text;
     }
   }
-  manager_.project().SetChain(state);
-  // H feeds the abutment windows' design water level.
-  RefreshChain(manager_);
-  Refresh();
+  session.Publish(session.live().SetSummary(summary));
 }
 
 void ScourSummaryWindow::Refresh() {
   filling_ = true;
-  const Project project = manager_.project().Snapshot();
+  const Project& project = manager_.project().project();
   const ChainState& state = project.chain;
   if (!water_level_->hasFocus()) water_level_->setText(Q(state.summary.water_level));
   // With a surveyed section H is its level, as a link: tinted, and the engineer's once typed over.

@@ -39,10 +39,9 @@
 #include "section/polyline_columns.h"
 #include "section/section_json.h"
 #include "section/section_points.h"
-#include "shell/chain_view.h"
+#include "shell/project_session.h"
 #include "shell/form_window.h"
 #include "shell/message_box.h"
-#include "shell/project_session.h"
 #include "shell/section_points_model.h"
 #include "shell/text.h"
 #include "shell/window_manager.h"
@@ -310,7 +309,7 @@ QWidget* SectionWindow::BuildRating() {
 void SectionWindow::AddRow(int at) {
   model_->insertRows(at, 1);
   points_->setCurrentIndex(model_->index(at, 0));
-  emit manager_.Changed();
+  Edited();
 }
 
 void SectionWindow::DeleteRows() {
@@ -367,8 +366,13 @@ void SectionWindow::SetFields(const std::array<std::string, 7>& texts) {
 }
 
 void SectionWindow::SetTexts(const SectionTexts& texts) {
-  model_->SetRows(texts.rows);
-  SetFields(texts.fields);
+  {
+    // The project's own section coming in: nothing to hand back until it is all here.
+    filling_ = true;
+    model_->SetRows(texts.rows);
+    SetFields(texts.fields);
+    filling_ = false;
+  }
   Edited();
 }
 
@@ -444,7 +448,11 @@ void SectionWindow::showEvent(QShowEvent* event) {
 
 void SectionWindow::Edited() {
   ScheduleRedraw();
-  emit manager_.Changed();
+  if (filling_) return;
+  ProjectSession& session = manager_.project();
+  ProjectChange change = session.live().SetSection(Texts());
+  change.section = false;  // shown here already
+  session.Publish(change);
 }
 
 void SectionWindow::ScheduleRedraw() {
@@ -680,28 +688,14 @@ void SectionWindow::FillRating(const SectionFlow& flow,
 }
 
 void SectionWindow::HandOver() {
-  const SectionTexts texts = Texts();
-  std::optional<double> qp;
-  try {
-    qp = InputOf(texts).qp;
-  } catch (const SectionError&) {
-    // The press says what is wrong with the section.
-  }
-  const chain::SectionPress press = chain::PressSectionHandOver(texts, qp);
-  // The chain first, on the project as it stands: the trial's inputs and the summary's H.
-  Project project = manager_.project().Snapshot();
-  chain::ApplySectionPress(project, press, /*into_trial=*/true);
-  manager_.project().SetChain(project.chain);
+  ProjectSession& session = manager_.project();
+  // The project's section is this window's: every edit went there.
+  auto [press, change] = session.live().HandOverSection();
+  session.Publish(change);
   for (const Effect& e : press.effects) {
-    if (const auto* option = std::get_if<effect::SelectOtherOption>(&e)) {
-      manager_.SelectOption(option->form, option->option);
-    } else if (const auto* other = std::get_if<effect::SetOtherField>(&e)) {
-      manager_.SetField(other->form, other->control, Q(other->text));
-    } else if (const auto* message = std::get_if<effect::Message>(&e)) {
+    if (const auto* message = std::get_if<effect::Message>(&e)) {
       ShowWarning(this, Q(message->title), Q(message->text));
     } else if (const auto* open = std::get_if<effect::Open>(&e)) {
-      // The abutments follow the new H before the trial comes to the front.
-      RefreshChain(manager_);
       manager_.Open(open->form);
     }
   }

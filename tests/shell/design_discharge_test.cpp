@@ -7,6 +7,7 @@
 #include "common/registry.h"
 #include "common/window.h"
 #include "shell/fonts.h"
+#include "shell/project_session.h"
 #include "shell/window_manager.h"
 #include "shell_fixture.h"
 
@@ -47,7 +48,8 @@ class DesignDischargeTest : public QObject {
     shown->close();
     Settle();
     QCOMPARE(Edit(manager_->Open("Form2"), "Text13")->text(), QStringLiteral("366.74"));
-    manager_->ResetCalculators();
+    manager_->project().live().MarkSaved();  // no question about unsaved changes
+    manager_->project().New();
     Settle();
     QCOMPARE(Edit(manager_->Open("Form2"), "Text13")->text(), form2_default);
     form5 = manager_->Open("Form5");

@@ -129,7 +129,7 @@ class ProjectSessionTest : public QObject {
     Settle();
     for (const auto& [form, state] : project.windows) QCOMPARE(manager_->Find(form), nullptr);
     QCOMPARE(manager_->Find(velmora::kSectionForm), nullptr);
-    QVERIFY(session().Snapshot() == *velmora::ReadProjectFile(path.toStdString()).project);
+    QVERIFY(session().project() == *velmora::ReadProjectFile(path.toStdString()).project);
 
     QWidget* form5 = manager_->Open("Form5");
     QVERIFY(!session().IsModified());
@@ -137,14 +137,15 @@ class ProjectSessionTest : public QObject {
     Edit(form5, "Text1")->setText(catchment);
     Click(form5, "Command1");
     QCOMPARE(manager_->Find("Form2"), nullptr);
-    QVERIFY(session().IsModified());
+    // A press that gives what the project holds already changes nothing.
+    QCOMPARE(session().IsModified(), stale);
     QWidget* form2 = manager_->Open("Form2");
     QCOMPARE(Edit(form2, "Text13")->text(), Edit(form5, "Text18")->text());
     QCOMPARE(form2->windowTitle().contains(QStringLiteral("需重新计算")), stale);
     QLineEdit* qp = Edit(manager_->Open("form3"), "Text25");
     QCOMPARE(qp->text(), QStringLiteral("366.74"));
     QVERIFY(qp->toolTip().startsWith(QStringLiteral("来自：设计水位估算 设计流量Qp")));
-    DiscardChanges();
+    if (stale) DiscardChanges();
   }
 
   // The surveyed section outlives its window's closing, goes into the file and comes back, a

@@ -18,6 +18,7 @@
 #include "common/menu.h"
 #include "shell/fonts.h"
 #include "shell/form_window.h"
+#include "shell/project_session.h"
 #include "shell/section_window.h"
 #include "shell/window_manager.h"
 #include "shell_fixture.h"
@@ -156,7 +157,7 @@ class SectionWindowTest : public QObject {
       selection.select(model->index(rows[0], 0), model->index(rows[1], 1));
     }
     table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    QSignalSpy changed(manager_, &velmora::WindowManager::Changed);
+    QSignalSpy changed(&manager_->project(), &velmora::ProjectSession::Touched);
     Click(window_, button.toLatin1().constData());
     QStringList column;
     for (int row = 0; row < model->rowCount(); ++row) column << Cell(table_, row, 0);

@@ -6,7 +6,10 @@
 #include <QtTest>
 
 #include "shell/fonts.h"
+#include "chain/links.h"
+#include "common/registry.h"
 #include "shell/form_window.h"
+#include "shell/project_session.h"
 #include "shell/window_manager.h"
 #include "shell_fixture.h"
 
@@ -62,16 +65,17 @@ class WindowManagerTest : public QObject {
     QCOMPARE(manager_->Find("Form31"), window);
     QVERIFY(!window->isVisible());
     QCOMPARE(Edit(manager_->Open("Form31"), "Text1")->text(), QStringLiteral("120"));
-    manager_->ResetCalculators();
+    manager_->project().live().MarkSaved();  // no question about unsaved changes
+    manager_->project().New();
     Settle();
     QCOMPARE(manager_->Find("Form31"), nullptr);
     QCOMPARE(Edit(manager_->Open("Form31"), "Text1")->text(), QString());
   }
 
-  // A write into a window not shown yet builds nothing: the manager keeps it, counts it as a
+  // A write into a window not shown yet builds nothing: the project keeps it, counts it as a
   // change when it is one, and the window shows it when opened, and again after closing.
   void writeIntoUnbuiltWindowShowsWhenOpened_data() {
-    QTest::addColumn<QString>("write");  // field, option or state
+    QTest::addColumn<QString>("write");  // field, option or edit (typed)
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
@@ -83,7 +87,7 @@ class WindowManagerTest : public QObject {
     };
     row("field", "field", "Form31", "Text2", "366.74", true);
     row("option", "option", "Form2", "Option2", "", true);
-    row("state", "state", "Form31", "Text1", "120", true);
+    row("typed", "edit", "Form31", "Text1", "120", true);
     row("the default again", "field", "Form31", "Text1", "", false);
     row("a field the window lacks", "field", "Form31", "Text99", "7", false);
   }
@@ -96,18 +100,19 @@ class WindowManagerTest : public QObject {
     QFETCH(bool, changed);
     const std::string name = form.toStdString();
     const std::string at = control.toStdString();
-    QSignalSpy changes(manager_, &WindowManager::Changed);
+    velmora::ProjectSession& session = manager_->project();
+    QSignalSpy changes(&session, &velmora::ProjectSession::Touched);
     if (write == QStringLiteral("field")) {
       manager_->SetField(name, at, text);
     } else if (write == QStringLiteral("option")) {
       manager_->SelectOption(name, at);
     } else {
-      manager_->SetWindowState(name, {.form = {.fields = {{at, text.toStdString()}}}});
+      session.Publish(session.live().Edit(name, at, text.toStdString()));
     }
     QCOMPARE(manager_->Find(name), nullptr);
     QCOMPARE(changes.count() > 0, changed);
-    const auto states = manager_->WindowStates();
-    QCOMPARE(states.contains(name), changed);
+    const velmora::Project states = session.project();
+    QCOMPARE(states.windows.contains(name), changed);
     if (write != QStringLiteral("option") && changed) {
       QCOMPARE(manager_->FieldText(name, at), text);
     }
@@ -115,7 +120,8 @@ class WindowManagerTest : public QObject {
     const int before = changes.count();
     QWidget* shown = manager_->Open(name);
     QCOMPARE(changes.count(), before);  // building the window changes nothing
-    QVERIFY(manager_->WindowStates() == states);
+    QCOMPARE(session.live().StateOf(*velmora::FindWindow(name)),
+             velmora::chain::StateIn(states, *velmora::FindWindow(name)));
     for (int again = 0; again < 2; ++again) {
       if (write == QStringLiteral("option")) {
         QVERIFY(shown->findChild<QRadioButton*>(control)->isChecked());
@@ -147,8 +153,11 @@ class WindowManagerTest : public QObject {
   }
 
   void valueBesideTheFieldsOutlivesTheWindow() {
+    velmora::Project project;
+    project.windows["Form31"].form = velmora::DefaultState(*velmora::FindWindow("Form31"));
+    project.windows["Form31"].form.trial_succeeded = true;
+    manager_->project().live().Replace(project);
     QWidget* window = manager_->Open("Form31");
-    manager_->SetTrialSucceeded("Form31", true);
     window->close();
     Settle();
     QVERIFY(manager_->TrialSucceeded("Form31"));
