@@ -152,11 +152,10 @@ void Chapter::Inputs(std::initializer_list<std::string_view> controls) {
   for (const std::string_view control : controls) {
     const Field* field = FindField(window_, control);
     if (field == nullptr) continue;
-    const auto it = before_.fields.find(control);
     content_.inputs.push_back({.control = std::string(control),
                                .symbol = std::string(field->symbol),
                                .name = std::string(FieldName(*field)),
-                               .text = it == before_.fields.end() ? std::string() : it->second,
+                               .text = before_.fields.Text(control),
                                .unit = std::string(field->unit)});
   }
 }
@@ -182,8 +181,8 @@ void Chapter::Settle() {
   ran_ = true;
   std::map<std::string, Named, std::less<>> names;
   for (const Field* field : Fields(window_)) {
-    const auto it = before_.fields.find(field->control);
-    const double value = it == before_.fields.end() ? 0.0 : ValueOfText(it->second);
+    const std::string* text = before_.fields.Find(field->control);
+    const double value = text == nullptr ? 0.0 : ValueOfText(*text);
     names[std::string(field->control)] = {std::string(field->symbol), value};
   }
   if (read_fault_) {
@@ -247,7 +246,7 @@ ChapterContent Chapter::Finish() {
   for (const Field* field : Fields(window_)) {
     if (field->role != FieldRole::kResult) continue;
     if (std::find(written.begin(), written.end(), field->control) == written.end()) continue;
-    const std::string& text = after.fields.at(std::string(field->control));
+    const std::string& text = after.fields.Text(field->control);
     if (text.empty()) continue;
     content_.results.push_back({std::string(field->control), Trimmed(field->label.caption), text});
   }

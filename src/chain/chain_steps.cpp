@@ -26,8 +26,8 @@ std::string Metres(double value) {
 }
 
 std::optional<double> Number(const FormState& state, std::string_view control) {
-  const auto it = state.fields.find(control);
-  return it == state.fields.end() ? std::nullopt : WholeNumber(it->second);
+  const std::string* text = state.fields.Find(control);
+  return text == nullptr ? std::nullopt : WholeNumber(*text);
 }
 
 // A discharge window's design discharge: its Qp, else the largest discharge it computed.

@@ -20,8 +20,7 @@ const std::string* FieldText(const Project& project, std::string_view form,
                              std::string_view control) {
   const auto window = project.windows.find(form);
   if (window == project.windows.end()) return nullptr;
-  const auto field = window->second.form.fields.find(control);
-  return field == window->second.form.fields.end() ? nullptr : &field->second;
+  return window->second.form.fields.Find(control);
 }
 
 // A source's text in a linked input's unit and digits.
@@ -62,7 +61,7 @@ std::vector<LinkChange> LinkWindow(const Project& project, std::string_view form
     }
     const std::optional<std::string> text = LinkText(project, link);
     if (!text) continue;
-    std::string& current = fields.fields[std::string(link.field.control)];
+    std::string& current = fields.fields.At(link.field.control);
     if (current == *text) continue;
     changes.push_back({std::string(form), std::string(link.field.control), current, *text});
     current = *text;

@@ -37,12 +37,10 @@ void DiffWindows(const std::map<std::string, WindowState, std::less<>>& before,
     const WindowState defaults{.form = DefaultState(*window)};
     const WindowState& a = held_before == before.end() ? defaults : held_before->second;
     const WindowState& b = held_after == after.end() ? defaults : held_after->second;
-    for (const Field* field : Fields(*window)) {
-      const auto text_a = a.form.fields.find(field->control);
-      const auto text_b = b.form.fields.find(field->control);
-      const bool same = (text_a == a.form.fields.end()) == (text_b == b.form.fields.end()) &&
-                        (text_a == a.form.fields.end() || text_a->second == text_b->second);
-      if (!same) change.fields.emplace_back(std::string(form), std::string(field->control));
+    const std::span<const Field* const> fields = FieldList(*window);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (a.form.fields[i] != b.form.fields[i])
+        change.fields.emplace_back(std::string(form), std::string(fields[i]->control));
     }
     if (a.form.selected_option != b.form.selected_option ||
         a.form.trial_succeeded != b.form.trial_succeeded || a.pressed != b.pressed ||
@@ -92,12 +90,9 @@ std::string LiveProject::Text(std::string_view form, std::string_view control) c
   const Window* window = Calculator(form);
   if (window == nullptr) return {};
   if (const auto held = project_.windows.find(form); held != project_.windows.end()) {
-    const auto text = held->second.form.fields.find(control);
-    return text == held->second.form.fields.end() ? std::string() : text->second;
+    return held->second.form.fields.Text(control);
   }
-  const WindowState state = StateOf(*window);
-  const auto text = state.form.fields.find(control);
-  return text == state.form.fields.end() ? std::string() : text->second;
+  return StateOf(*window).form.fields.Text(control);
 }
 
 ProjectChange LiveProject::Hold(std::string_view form) {
@@ -112,7 +107,7 @@ ProjectChange LiveProject::Write(std::string_view form, std::string_view control
   if (window == nullptr || FindField(*window, control) == nullptr) return {};
   return Track([&] {
     WindowState state = StateOf(*window);
-    state.form.fields[std::string(control)] = std::move(text);
+    state.form.fields.At(control) = std::move(text);
     Put(*window, std::move(state));
   });
 }
@@ -125,9 +120,9 @@ ProjectChange LiveProject::Edit(std::string_view form, std::string_view control,
   return Track([&] {
     WindowState state = StateOf(*window);
     // Typed text may already be written (a widget reports the change before the typing).
-    state.form.fields[std::string(control)] = std::move(text);
+    state.form.fields.At(control) = std::move(text);
     for (const effect::SetField& set : chain::FollowEdit(*window, state.form, control)) {
-      state.form.fields[set.control] = set.text;
+      state.form.fields.At(set.control) = set.text;
     }
     Put(*window, std::move(state));
     if (field->role == FieldRole::kInput && IsCalculated(project_, form) &&

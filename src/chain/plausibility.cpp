@@ -12,8 +12,8 @@ namespace {
 
 // The field's value, or none when it is empty or not a number.
 std::optional<double> ValueIn(const FormState& state, std::string_view control) {
-  const auto it = state.fields.find(control);
-  return it == state.fields.end() ? std::nullopt : WholeNumber(it->second);
+  const std::string* text = state.fields.Find(control);
+  return text == nullptr ? std::nullopt : WholeNumber(*text);
 }
 
 std::string Shown(double value) { return GeneralText(Real(value)); }

@@ -78,7 +78,9 @@ void ApplyPress(Project& project, const Window& window, std::string_view button,
     const Window* target = FindWindow(other->form);
     if (target == nullptr) continue;
     WindowState target_state = chain::StateIn(project, *target);
-    std::string& text = target_state.form.fields[other->control];
+    std::string* found = target_state.form.fields.Find(other->control);
+    if (found == nullptr) continue;
+    std::string& text = *found;
     if (text != other->text) {
       handed_over.push_back({other->form, other->control, text, other->text});
       text = other->text;

@@ -17,8 +17,8 @@ namespace velmora::chain {
 namespace {
 
 std::optional<double> ValueIn(const WindowState& state, std::string_view control) {
-  const auto it = state.form.fields.find(control);
-  return it == state.form.fields.end() ? std::nullopt : WholeNumber(it->second);
+  const std::string* text = state.form.fields.Find(control);
+  return text == nullptr ? std::nullopt : WholeNumber(*text);
 }
 
 // Where a window keeps one formula's depths: general, local, total from the water surface,

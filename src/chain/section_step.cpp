@@ -18,10 +18,9 @@ constexpr std::string_view kTitle = "实测断面水位计算";
 
 std::optional<double> SectionDischarge(const Project& project) {
   if (const auto it = project.windows.find(kTrialForm); it != project.windows.end()) {
-    const auto text = it->second.form.fields.find("Text13");
-    if (text != it->second.form.fields.end() && IsPlainNumber(text->second) &&
-        ValueOfText(text->second) > 0) {
-      return ValueOfText(text->second);
+    const std::string* text = it->second.form.fields.Find("Text13");
+    if (text != nullptr && IsPlainNumber(*text) && ValueOfText(*text) > 0) {
+      return ValueOfText(*text);
     }
   }
   const std::string& own = project.section.fields[kSectionQp];
@@ -58,7 +57,7 @@ std::vector<LinkChange> ApplySectionPress(Project& project, const SectionPress& 
     WindowState trial = StateIn(project, *FindWindow(kTrialForm));
     for (const Effect& e : press.effects) {
       if (const auto* other = std::get_if<effect::SetOtherField>(&e)) {
-        std::string& current = trial.form.fields[other->control];
+        std::string& current = trial.form.fields.At(other->control);
         if (current != other->text)
           changes.push_back({other->form, other->control, current, other->text});
         current = other->text;

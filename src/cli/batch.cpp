@@ -108,9 +108,7 @@ class Presser {
       slot->fields = Fields(window);
       slot->positions = FieldPositions(window);
       const FormState state = DefaultState(window);
-      for (const Field* field : slot->fields) {
-        slot->defaults.push_back(state.fields.find(field->control)->second);
-      }
+      for (std::size_t i = 0; i < state.fields.size(); ++i) slot->defaults.push_back(state.fields[i]);
       slot->texts.assign(slot->defaults.begin(), slot->defaults.end());
     }
     last_window_ = &window;

@@ -72,8 +72,7 @@ std::string LabelOf(const Window& window, std::string_view control) {
 
 // How an input's text reads: "0.6", "空白，按 0 计算", "“12.5m”，按 12.5 计算".
 std::string ValueDescription(const FormState& state, const std::string& control) {
-  const auto it = state.fields.find(control);
-  std::string text = it == state.fields.end() ? std::string() : it->second;
+  std::string text = state.fields.Text(control);
   if (!text.empty() && IsPlainNumber(text)) return text;
   const double value = ValueOfText(text);
   const std::string reading =
@@ -104,10 +103,10 @@ std::optional<FaultExplanation> ExplainFault(const Window& window, std::string_v
   // Each input alone: does another value let the press through?
   std::vector<std::string> computed;
   for (const std::string& control : press.fields_read) {
-    const double value = ValueOfText(state.fields.count(control) ? state.fields.at(control) : "");
+    const double value = ValueOfText(state.fields.Text(control));
     for (const std::string& text : Alternatives(value)) {
       FormState changed = state;
-      changed.fields[control] = text;
+      changed.fields.Set(control, text);
       const Effects effects = PressButton(window, button, changed);
       if (FaultOf(effects) != nullptr) continue;
       explanation.changes.push_back({control, text});
@@ -131,7 +130,7 @@ std::optional<FaultExplanation> ExplainFault(const Window& window, std::string_v
 
   double largest = -1;
   for (const std::string& control : press.fields_read) {
-    const double value = ValueOfText(state.fields.count(control) ? state.fields.at(control) : "");
+    const double value = ValueOfText(state.fields.Text(control));
     if (fault->kind == FaultKind::kOverflow) {
       const double magnitude = std::isfinite(value) ? std::fabs(value) : HUGE_VAL;
       if (magnitude > largest) {

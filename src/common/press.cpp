@@ -5,6 +5,7 @@
 #include <cassert>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include "common/format_pattern.h"
 #include "common/name_table.h"
@@ -12,12 +13,51 @@
 
 namespace velmora {
 
+FieldTexts::FieldTexts(const Window& window)
+    : window_(&window), texts_(FieldList(window).size()) {}
+
+std::span<const Field* const> FieldTexts::fields() const {
+  if (window_ == nullptr) return {};
+  return FieldList(*window_);
+}
+
+const std::string* FieldTexts::Find(std::string_view control) const {
+  if (window_ == nullptr) return nullptr;
+  const std::size_t at = FieldPosition(*window_, control);
+  return at < texts_.size() ? &texts_[at] : nullptr;
+}
+
+std::string* FieldTexts::Find(std::string_view control) {
+  return const_cast<std::string*>(std::as_const(*this).Find(control));
+}
+
+const std::string& FieldTexts::Text(std::string_view control) const {
+  static const std::string kNone;
+  const std::string* text = Find(control);
+  return text == nullptr ? kNone : *text;
+}
+
+std::string& FieldTexts::At(std::string_view control) {
+  std::string* text = Find(control);
+  if (text == nullptr) {
+    throw std::out_of_range("no field " + std::string(control) +
+                            (window_ == nullptr ? "" : " in " + std::string(window_->form)));
+  }
+  return *text;
+}
+
+bool FieldTexts::Set(std::string_view control, std::string text) {
+  std::string* current = Find(control);
+  if (current == nullptr) return false;
+  *current = std::move(text);
+  return true;
+}
+
 FormState DefaultState(const Window& window) {
-  FormState state;
-  for (const Field* field : Fields(window)) {
-    state.fields.emplace(std::string(field->control), field->role == FieldRole::kInput
-                                                          ? std::string(field->default_text)
-                                                          : std::string());
+  FormState state{.fields = FieldTexts(window)};
+  const std::span<const Field* const> fields = FieldList(window);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i]->role == FieldRole::kInput) state.fields[i] = fields[i]->default_text;
   }
   return state;
 }
@@ -64,8 +104,8 @@ std::pair<const Field*, std::string_view> Press::Lookup(std::string_view control
     return {&RequireField(control), {}};
   }
   const Field& field = RequireField(control);
-  const auto it = state_->fields.find(control);
-  return {&field, it != state_->fields.end() ? std::string_view(it->second) : std::string_view()};
+  const std::string* text = state_->fields.Find(control);
+  return {&field, text != nullptr ? std::string_view(*text) : std::string_view()};
 }
 
 std::string_view Press::Text(std::string_view control) const { return Lookup(control).second; }
@@ -217,7 +257,7 @@ TracedPress PressButtonTraced(const Window& window, std::string_view button,
 FormState ApplyEffects(FormState state, const Effects& effects) {
   for (const Effect& e : effects) {
     if (const auto* set = std::get_if<effect::SetField>(&e)) {
-      state.fields[set->control] = set->text;
+      state.fields.At(set->control) = set->text;
     } else if (const auto* flag = std::get_if<effect::SetTrialSucceeded>(&e)) {
       state.trial_succeeded = flag->value;
     }

@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -20,12 +22,76 @@
 
 namespace velmora {
 
+/// A window's field texts by position in `Fields(window)`: the one shape in which the shell, the
+/// runner, the book, the batch and the project hold them. Looked up by control name through the
+/// window's index.
+class FieldTexts {
+ public:
+  FieldTexts() = default;
+  /// Every field of the window, each text empty.
+  explicit FieldTexts(const Window& window);
+
+  const Window* window() const { return window_; }
+  std::size_t size() const { return texts_.size(); }
+  std::span<const Field* const> fields() const;
+  const std::string& operator[](std::size_t at) const { return texts_[at]; }
+  std::string& operator[](std::size_t at) { return texts_[at]; }
+
+  /// The text of a field; nullptr when the window has none of that name.
+  const std::string* Find(std::string_view control) const;
+  std::string* Find(std::string_view control);
+  /// The text of a field; empty for a field the window lacks.
+  const std::string& Text(std::string_view control) const;
+  /// The text of a field the window has; naming one it lacks is a fault in the program
+  /// (std::out_of_range).
+  std::string& At(std::string_view control);
+  const std::string& at(std::string_view control) const {
+    return const_cast<FieldTexts&>(*this).At(control);
+  }
+  std::string& operator[](std::string_view control) { return At(control); }
+  /// Sets the text of a field the window has; false, and nothing set, for one it lacks.
+  bool Set(std::string_view control, std::string text);
+
+  /// Each field's control name with its text, in the window's order: `for (auto [control,
+  /// text] : texts)`, the text a reference.
+  template <bool kConst>
+  class BasicIterator {
+    using Owner = std::conditional_t<kConst, const FieldTexts, FieldTexts>;
+    using Text = std::conditional_t<kConst, const std::string, std::string>;
+
+   public:
+    using value_type = std::pair<std::string_view, Text&>;
+    BasicIterator(Owner& texts, std::size_t at) : texts_(&texts), at_(at) {}
+    value_type operator*() const { return {texts_->fields()[at_]->control, (*texts_)[at_]}; }
+    BasicIterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const BasicIterator& other) const { return at_ == other.at_; }
+
+   private:
+    Owner* texts_;
+    std::size_t at_;
+  };
+  BasicIterator<true> begin() const { return {*this, 0}; }
+  BasicIterator<true> end() const { return {*this, texts_.size()}; }
+  BasicIterator<false> begin() { return {*this, 0}; }
+  BasicIterator<false> end() { return {*this, texts_.size()}; }
+
+  bool operator==(const FieldTexts& other) const { return texts_ == other.texts_; }
+
+ private:
+  const Window* window_ = nullptr;
+  std::vector<std::string> texts_;
+};
+
 /// What a window holds: its field texts, the option button that is on, and the one value a window
 /// keeps beside its fields for the whole run (`TrialSucceeded`).
 struct FormState {
-  std::map<std::string, std::string, std::less<>> fields;
+  FieldTexts fields;
   std::string selected_option;  // control name, or empty when none is on
   bool trial_succeeded = false;
+  bool operator==(const FormState&) const = default;
 };
 
 /// A window's state with its field texts by position in `Fields(window)`, for a caller that

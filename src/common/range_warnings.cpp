@@ -52,9 +52,9 @@ std::optional<RangeWarning> RangeWarningOf(const Field& field, std::string_view 
 std::vector<RangeWarning> RangeWarnings(const Window& window, const FormState& state) {
   std::vector<RangeWarning> out;
   for (const Field* field : Fields(window)) {
-    const auto it = state.fields.find(field->control);
-    if (it == state.fields.end()) continue;
-    if (auto warning = RangeWarningOf(*field, it->second)) out.push_back(std::move(*warning));
+    const std::string* text = state.fields.Find(field->control);
+    if (text == nullptr) continue;
+    if (auto warning = RangeWarningOf(*field, *text)) out.push_back(std::move(*warning));
   }
   return out;
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -37,6 +39,7 @@ struct ControlIndex {
   NameTable<const Button*> buttons;
   NameTable<const Option*> options;
   NameTable<std::size_t> positions;  // in Fields(window)
+  std::vector<const Field*> list;     // Fields(window)
 };
 
 template <typename T>
@@ -53,7 +56,7 @@ const ControlIndex* IndexOf(const Window& window) {
     for (const Window* w : AllWindows()) {
       const std::vector<const Field*> fields = ItemsOf<Field>(*w);
       ControlIndex index{
-          ByName(fields), ByName(ItemsOf<Button>(*w)), ByName(ItemsOf<Option>(*w)), {}};
+          ByName(fields), ByName(ItemsOf<Button>(*w)), ByName(ItemsOf<Option>(*w)), {}, fields};
       for (std::size_t i = 0; i < fields.size(); ++i) index.positions.Add(fields[i]->control, i);
       index.positions.Seal();
       out.emplace(w, std::move(index));
@@ -158,6 +161,17 @@ const NameTable<std::size_t>* FieldPositions(const Window& window) {
   const ControlIndex* index = IndexOf(window);
   return index == nullptr ? nullptr : &index->positions;
 }
+std::span<const Field* const> FieldList(const Window& window) {
+  if (const ControlIndex* index = IndexOf(window)) return index->list;
+  // A window outside the menus (the scour summary's description): its list made once.
+  static std::mutex mutex;
+  static std::map<const Window*, std::vector<const Field*>> lists;
+  const std::lock_guard lock(mutex);
+  auto [it, fresh] = lists.try_emplace(&window);
+  if (fresh) it->second = Fields(window);
+  return it->second;
+}
+
 std::size_t FieldPosition(const Window& window, std::string_view control) {
   if (const ControlIndex* index = IndexOf(window)) {
     const std::size_t* at = index->positions.Find(control);

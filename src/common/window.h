@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -279,6 +280,8 @@ std::vector<const Label*> Labels(const Window& window);
 std::vector<const TableItem*> TableItems(const Window& window);
 
 const Field* FindField(const Window& window, std::string_view control);
+/// `Fields(window)`, kept: no list is made for each call.
+std::span<const Field* const> FieldList(const Window& window);
 /// The field's place in `Fields(window)`, or npos when the window has no such field.
 std::size_t FieldPosition(const Window& window, std::string_view control);
 /// The same for many names at a time: the places of the fields of a window of the registry by

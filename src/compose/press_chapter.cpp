@@ -78,9 +78,9 @@ book::Document PressChapter(const Window& window, std::string_view button, const
   for (const Field* field : Fields(window)) {
     if (field->role != FieldRole::kInput) continue;
     // A field left empty is one the calculation does not use (the other section type).
-    const auto it = before.fields.find(field->control);
-    if (it == before.fields.end() || it->second.empty()) continue;
-    inputs.rows.push_back({Plain(ItemText(field->label.caption)), Plain(it->second)});
+    const std::string& text = before.fields.Text(field->control);
+    if (text.empty()) continue;
+    inputs.rows.push_back({Plain(ItemText(field->label.caption)), Plain(text)});
   }
   for (const Option* option : Options(window)) {
     if (option->control == before.selected_option) {
@@ -100,9 +100,9 @@ book::Document PressChapter(const Window& window, std::string_view button, const
     for (const Item& item : block.items) {
       const auto* field = std::get_if<Field>(&item);
       if (field == nullptr || field->role != FieldRole::kResult) continue;
-      const auto it = after.fields.find(field->control);
-      if (it == after.fields.end() || it->second.empty()) continue;
-      results.rows.push_back({Plain(ItemText(field->label.caption)), Plain(it->second)});
+      const std::string& text = after.fields.Text(field->control);
+      if (text.empty()) continue;
+      results.rows.push_back({Plain(ItemText(field->label.caption)), Plain(text)});
     }
     if (!results.rows.empty()) groups.emplace_back(block.caption, std::move(results));
   }

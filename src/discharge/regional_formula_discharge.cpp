@@ -55,8 +55,7 @@ RegionalFormulaTwoInput ReadRegionalFormulaTwoInput(const Press& press) {
 
 std::optional<std::string> PhiForFrequency(const FormState& state) {
   const auto text = [&](const char* control) {
-    const auto it = state.fields.find(control);
-    return it == state.fields.end() ? std::string_view{} : std::string_view(it->second);
+    return std::string_view(state.fields.Text(control));
   };
   const std::string_view p_text = text("Text14");
   if (p_text.find_first_not_of(' ') == std::string_view::npos || !IsPlainNumber(p_text) ||

@@ -87,7 +87,7 @@ WindowState ReadWindow(const Window& window, const Json& object,
           skipped.push_back(Join(where, ".", control));
           continue;
         }
-        state.form.fields[control] = RequireString(text, Join(where, ".", control));
+        state.form.fields.At(control) = RequireString(text, Join(where, ".", control));
       }
     } else if (key == "option") {
       if (value.is_null()) continue;
@@ -264,8 +264,8 @@ std::string WriteProject(const Project& project) {
     Json entry;
     Json fields = Json::object();
     for (const Field* field : Fields(*window)) {
-      const auto text = state.form.fields.find(field->control);
-      if (text != state.form.fields.end()) fields[std::string(field->control)] = text->second;
+      if (const std::string* text = state.form.fields.Find(field->control))
+        fields[std::string(field->control)] = *text;
     }
     entry["fields"] = std::move(fields);
     if (!state.form.selected_option.empty()) entry["option"] = state.form.selected_option;

@@ -59,11 +59,7 @@ struct WindowState {
   FormState form;
   std::string pressed;              // the compute button last pressed, or empty
   std::vector<std::string> report;  // the last accepted report's lines, or none
-  bool operator==(const WindowState& other) const {
-    return form.fields == other.form.fields && form.selected_option == other.form.selected_option &&
-           form.trial_succeeded == other.form.trial_succeeded && pressed == other.pressed &&
-           report == other.report;
-  }
+  bool operator==(const WindowState& other) const = default;
 };
 
 struct Project {

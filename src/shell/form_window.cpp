@@ -353,8 +353,8 @@ bool FormWindow::Keeps() const { return KeepsState(description_); }
 
 FormState FormWindow::State() const {
   if (Keeps()) return manager_.project().live().StateOf(description_).form;
-  FormState state;
-  for (const auto& [control, edit] : fields_) state.fields[control] = U(edit->text());
+  FormState state = DefaultState(description_);
+  for (const auto& [control, edit] : fields_) state.fields.Set(control, U(edit->text()));
   for (const auto& [control, radio] : options_) {
     if (radio->isChecked()) state.selected_option = control;
   }
@@ -458,12 +458,11 @@ void FormWindow::ShowBook() {
   }
   // The book shows the calculation made; inputs typed since would disagree with it.
   const FormState now = State();
-  for (const Field* field : Fields(description_)) {
-    if (field->role != FieldRole::kInput) continue;
-    const auto before = last_calculation_->before.fields.find(field->control);
-    const auto current = now.fields.find(field->control);
-    const bool same = before != last_calculation_->before.fields.end() &&
-                      current != now.fields.end() && before->second == current->second;
+  const FieldTexts& before = last_calculation_->before.fields;
+  const std::span<const Field* const> fields = FieldList(description_);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (fields[i]->role != FieldRole::kInput) continue;
+    const bool same = i < before.size() && i < now.fields.size() && before[i] == now.fields[i];
     if (!same || now.selected_option != last_calculation_->before.selected_option) {
       ShowHint(this, book_texts::kBookButton, book_texts::kInputsChanged);
       return;

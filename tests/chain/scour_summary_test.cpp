@@ -126,7 +126,7 @@ class ElementTest : public testing::TestWithParam<ElementRow> {};
 TEST_P(ElementTest, ReadFromTheFieldsTheWindowsTag) {
   Project project;
   for (const char* form : {"form3", "Form19", "form1", "Form29", "Form30"}) {
-    WindowState window{.pressed = "Command1"};
+    WindowState window{.form = DefaultState(*FindWindow(form)), .pressed = "Command1"};
     for (const Field* field : Fields(*FindWindow(form))) {
       window.form.fields[std::string(field->control)] = std::string(field->control.substr(4));
     }

@@ -53,7 +53,7 @@ inline void ExpectPress(const Window& window, const PressCase& c) {
   EXPECT_EQ(fault ? std::optional(fault->kind) : std::nullopt, c.fault);
   Texts changed;
   for (const auto& [control, text] : after.fields) {
-    if (before.fields.at(control) != text) changed[control] = text;
+    if (before.fields.at(control) != text) changed[std::string(control)] = text;
   }
   EXPECT_EQ(changed, c.changed);
   Texts writes;

@@ -27,7 +27,7 @@ TEST(ProjectFileTest, EveryCalculatorWindowRoundTrips) {
   for (const Window* window : AllWindows()) {
     if (!KeepsState(*window)) continue;
     WindowState state{.form = DefaultState(*window)};
-    for (auto& [control, text] : state.form.fields) text = std::string(window->form) + control;
+    for (auto [control, text] : state.form.fields) text = std::string(window->form) + std::string(control);
     if (!Options(*window).empty()) state.form.selected_option = Options(*window).back()->control;
     state.form.trial_succeeded = true;
     state.pressed = Buttons(*window).back()->control;

@@ -203,7 +203,10 @@ TEST_F(BookFileTest, DocxIsAWellFormedPackageHoldingTheSameNumbers) {
 
 TEST_F(BookFileTest, ProjectBookHasItsCoverChaptersInOrderAndOneSignatureBlock) {
   FormState form31 = DefaultState(*FindWindow("Form31"));
-  form31.fields = {{"Text1", "120"}, {"Text2", "850"}, {"Text3", "100"}, {"Text4", "0.6"}};
+  for (const auto& [control, text] :
+       {std::pair{"Text1", "120"}, {"Text2", "850"}, {"Text3", "100"}, {"Text4", "0.6"}}) {
+    form31.fields[control] = text;
+  }
   const std::vector<book::Document> chapters{
       book::PressChapter(*FindWindow("Form31"), "Command1", form31),
       book::PressChapter(*FindWindow("form3"), "Command1", DefaultState(*FindWindow("form3")))};

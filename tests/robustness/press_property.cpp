@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
       const Target& t = targets[maker.Pick(targets.size())];
       FormState state = DefaultState(*t.window);
       const double replace = maker.Uniform();
-      for (auto& [control, text] : state.fields) {
+      for (auto [control, text] : state.fields) {
         const Field* field = FindField(*t.window, control);
         if (maker.Uniform() < replace) text = maker.Make(field->default_text);
       }
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
         ++failures;
         std::printf("FAIL %s:", key.c_str());
         for (const auto& [control, text] : state.fields) {
-          std::printf(" %s=\"%s\"", control.c_str(), text.c_str());
+          std::printf(" %s=\"%s\"", std::string(control).c_str(), text.c_str());
         }
         std::printf(" option=%s\n", state.selected_option.c_str());
         for (const std::string& p : problems) std::printf("  %s\n", p.c_str());
