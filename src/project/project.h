@@ -12,8 +12,9 @@
 // (chain/recalculate.h) carries them out on the project (the pressed window's fields, the
 // writes into other windows), then the chain follows: links fed by the pressed window move,
 // windows whose inputs moved are marked stale, a failure is kept. `Recalculate` does that for
-// every calculated window in the chain's order and stops where a step fails. The shell and
-// the runner drive the same functions; the shell counts revisions instead of comparing texts.
+// every calculated window in the chain's order and stops where a step fails. The runner drives
+// these functions itself; the program through the live project (chain/live_project.h), which
+// also counts revisions and says what each operation changed.
 #pragma once
 
 #include <cstdint>

@@ -41,7 +41,7 @@ class WindowManager : public QObject {
 
   /// The form's instance, created hidden with the state it keeps when none exists. nullptr for a
   /// form the program does not have. Reading or writing a window's state needs no instance: see
-  /// FieldText, SetField, SelectOption, WindowStates.
+  /// the project session's live project.
   QWidget* Instance(std::string_view form);
 
   /// The form's instance if it has been built, shown or hidden.
