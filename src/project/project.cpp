@@ -9,12 +9,21 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "common/json_reader.h"
 #include "common/registry.h"
 
 namespace velmora {
 namespace {
 
+// Written in the order of the format; read sorted, so that reading stays O(n log n).
 using Json = nlohmann::ordered_json;
+using Value = nlohmann::json;
+
+// A text the program keeps (a field, a line of the report, an item of the information): longer
+// than any the program writes by far, short enough for every window to show.
+constexpr std::size_t kMaxText = std::size_t{64} << 10;
+// An unknown tool's section kept through a save, as written.
+constexpr std::size_t kMaxToolText = std::size_t{1} << 20;
 
 constexpr std::string_view kFormat = "velmora-project";
 
@@ -24,23 +33,6 @@ struct Damaged {
   std::string expected;
 };
 
-// Line and column (both from 1, the column in characters) of the byte at `offset`.
-std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
-  offset = std::min(offset, text.size());
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < offset; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte == '\n') {
-      ++line;
-      column = 1;
-    } else if ((byte & 0xC0) != 0x80) {  // not a UTF-8 continuation byte
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
 // "windows.Form2" + "." + "fields": the names of the file's parts as the messages give them.
 std::string Join(std::string_view head, std::string_view separator, std::string_view tail) {
   std::string joined;
@@ -49,17 +41,22 @@ std::string Join(std::string_view head, std::string_view separator, std::string_
   return joined;
 }
 
-const std::string& RequireString(const Json& value, const std::string& where) {
+const std::string& RequireString(const Value& value, const std::string& where) {
   if (!value.is_string()) throw Damaged{where, "文本"};
-  return value.get_ref<const std::string&>();
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.size() > kMaxText) {
+    throw Damaged{where, "不超过 " + std::to_string(kMaxText >> 10) + " KB 的文本（此处 " +
+                             std::to_string(text.size() >> 10) + " KB）"};
+  }
+  return text;
 }
 
-const Json& RequireObject(const Json& value, const std::string& where) {
+const Value& RequireObject(const Value& value, const std::string& where) {
   if (!value.is_object()) throw Damaged{where, "对象"};
   return value;
 }
 
-ProjectInfo ReadInfo(const Json& object, std::vector<std::string>& skipped) {
+ProjectInfo ReadInfo(const Value& object, std::vector<std::string>& skipped) {
   ProjectInfo info;
   for (const auto& [key, value] : RequireObject(object, "project").items()) {
     const ProjectInfoItem* known = nullptr;
@@ -75,7 +72,7 @@ ProjectInfo ReadInfo(const Json& object, std::vector<std::string>& skipped) {
   return info;
 }
 
-WindowState ReadWindow(const Window& window, const Json& object,
+WindowState ReadWindow(const Window& window, const Value& object,
                        std::vector<std::string>& skipped) {
   const std::string at = "windows." + std::string(window.form);
   WindowState state{.form = DefaultState(window)};
@@ -135,20 +132,20 @@ std::string ReadError(int error) {
 
 // The chain's state; a member this version cannot read is left as if empty (the windows hold
 // the values).
-ChainState ReadChain(const Json& root) {
+ChainState ReadChain(const Value& root) {
   ChainState state;
   if (!root.is_object()) return state;
   if (const auto it = root.find("overridden"); it != root.end() && it->is_array()) {
-    for (const Json& item : *it) {
+    for (const Value& item : *it) {
       if (item.is_string()) state.overridden.insert(item.get<std::string>());
     }
   }
-  Json reasons = Json::object();
+  Value reasons = Value::object();
   if (const auto it = root.find("stale_reasons"); it != root.end() && it->is_object()) {
     reasons = *it;
   }
   if (const auto it = root.find("stale"); it != root.end() && it->is_array()) {
-    for (const Json& item : *it) {
+    for (const Value& item : *it) {
       if (!item.is_string()) continue;
       const std::string form = item.get<std::string>();
       const auto reason = reasons.find(form);
@@ -162,7 +159,7 @@ ChainState ReadChain(const Json& root) {
     }
   }
   if (const auto it = root.find("summary"); it != root.end() && it->is_object()) {
-    const Json& summary = *it;
+    const Value& summary = *it;
     if (summary.contains("H") && summary["H"].is_string()) {
       state.summary.water_level = summary["H"].get<std::string>();
     }
@@ -275,38 +272,50 @@ std::string WriteProject(const Project& project) {
     windows[std::string(window->form)] = std::move(entry);
   }
   root["windows"] = std::move(windows);
-  // Tools by name, the project's own members among those this version does not know.
-  std::map<std::string, Json, std::less<>> tools;
-  for (const auto& [name, text] : project.tools) tools[name] = Json::parse(text);
-  if (project.chain != ChainState{}) tools[std::string(kChainTool)] = WriteChain(project.chain);
+  // Tools by name, each as the text of its value: the project's own members indented like the
+  // rest, those this version does not know as they were read (compact).
+  std::map<std::string, std::string, std::less<>> tools(project.tools.begin(), project.tools.end());
+  const auto indented = [](const Json& value) {
+    std::string text = value.dump(2, ' ', /*ensure_ascii=*/false);
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+      out.push_back(c);
+      if (c == '\n') out.append("    ");
+    }
+    return out;
+  };
+  if (project.chain != ChainState{}) tools[std::string(kChainTool)] = indented(WriteChain(project.chain));
   if (const std::string section = SectionFileText(project.section); !section.empty()) {
-    tools[std::string(kSectionTool)] = Json::parse(section);
+    tools[std::string(kSectionTool)] = indented(Json::parse(section));
   }
+  std::string out = root.dump(2, ' ', /*ensure_ascii=*/false);
   if (!tools.empty()) {
-    Json object = Json::object();
-    for (auto& [name, value] : tools) object[name] = std::move(value);
-    root["tools"] = std::move(object);
+    out.resize(out.size() - 2);  // "\n}": the tools come last
+    out += ",\n  \"tools\": {";
+    const char* separator = "\n    ";
+    for (const auto& [name, text] : tools) {
+      out.append(separator).append(Json(name).dump(-1, ' ', false)).append(": ").append(text);
+      separator = ",\n    ";
+    }
+    out += "\n  }\n}";
   }
-  return root.dump(2, ' ', /*ensure_ascii=*/false) + "\n";
+  return out + "\n";
 }
 
 ProjectRead ParseProject(std::string_view text) {
   ProjectRead read;
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    // nlohmann counts the bytes read, the offending one included.
-    const auto [line, column] = LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1);
-    read.error = "文件内容不是有效的 JSON：第 " + std::to_string(line) + " 行第 " +
-                 std::to_string(column) + " 列有误。";
+  JsonRead json = ReadJson(text);
+  if (!json.value) {
+    read.error = std::move(json.error);
     return read;
   }
+  const Value& root = *json.value;
   if (!root.is_object() || !root.contains("format") || root["format"] != kFormat) {
     read.error = "这不是 Velmora 工程文件。";
     return read;
   }
-  const Json& version = root["version"];
+  const Value& version = root["version"];
   if (!version.is_number_integer() || version.get<long long>() < 1) {
     read.error = "工程文件已损坏：“version”应为正整数。";
     return read;
@@ -333,13 +342,22 @@ ProjectRead ParseProject(std::string_view text) {
           project.windows[form] = ReadWindow(*window, object, read.skipped);
         }
       } else if (key == "tools") {
+        // Other tools' sections pass through as they were written, numbers included.
+        const auto spans = MemberSpans(text, "tools");
         for (const auto& [name, section] : RequireObject(value, key).items()) {
           if (name == kChainTool) {
             project.chain = ReadChain(section);
           } else if (name == kSectionTool) {
             project.section = SectionFromFileText(section.dump());
-          } else {
-            project.tools[name] = section.dump();
+          } else if (const auto span = spans.find(name); span != spans.end()) {
+            std::string kept = CompactJson(
+                text.substr(span->second.begin, span->second.end - span->second.begin));
+            if (kept.size() > kMaxToolText) {
+              read.skipped.push_back("tools." + name + "（" + std::to_string(kept.size() >> 10) +
+                                     " KB，过大，保存时不再保留）");
+            } else {
+              project.tools[name] = std::move(kept);
+            }
           }
         }
       } else {
@@ -382,10 +400,20 @@ ProjectRead ReadProjectFile(const std::filesystem::path& path) {
     read.error = ReadError(error);
     return read;
   }
+  // No more than one byte past the limit is read: the reader refuses the rest by its size.
+  const std::size_t most = JsonLimits{}.max_bytes + 1;
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+  if (!unknown && size >= most) {
+    read.error = TooLarge(size, most - 1);
+    return read;
+  }
   std::string text;
   char buffer[1 << 16];
   std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, n);
+  while (text.size() < most && (n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    text.append(buffer, n);
+  }
   if (std::ferror(file.get()) != 0) {
     read.error = ReadError(errno);
     return read;

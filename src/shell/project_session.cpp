@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -208,8 +209,15 @@ bool ProjectSession::LoadFile(const QString& path) {
   Replace(*read.project, QFileInfo(path).absoluteFilePath());
   AddRecent(path_);
   if (!read.skipped.empty()) {
+    // A file of a million unknown windows is named by its first few.
+    constexpr std::size_t kListed = 20;
     QStringList parts;
-    for (const std::string& part : read.skipped) parts << Q(part);
+    for (std::size_t i = 0; i < std::min(read.skipped.size(), kListed); ++i) {
+      parts << Q(read.skipped[i]);
+    }
+    if (read.skipped.size() > kListed) {
+      parts << QStringLiteral("……共 %1 项").arg(read.skipped.size());
+    }
     ShowWarning(Parent(), QStringLiteral("打开工程"),
                 QStringLiteral("工程已打开。以下内容本版本不认识，已跳过：\n") +
                     parts.join(QLatin1Char('\n')));

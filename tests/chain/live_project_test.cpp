@@ -34,7 +34,9 @@ TEST_P(LiveProjectTest, ReportsWhatChanged) {
     EXPECT_NE(std::find(change.fields.begin(), change.fields.end(), field), change.fields.end())
         << field.first << "." << field.second;
   }
-  if (row.fields.empty()) EXPECT_TRUE(change.fields.empty());
+  if (row.fields.empty()) {
+    EXPECT_TRUE(change.fields.empty());
+  }
   EXPECT_EQ(change.forms, row.forms);
   EXPECT_EQ(change.chain, row.chain);
   EXPECT_EQ(live.revision() != revision, row.counted);

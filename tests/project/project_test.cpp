@@ -81,9 +81,14 @@ TEST(ProjectFileTest, AbsentFieldsTakeTheirDefaults) {
 
 struct RefusalCase {
   const char* name;
-  const char* text;
-  const char* error;
+  std::string text;
+  std::string error;
 };
+
+// A project whose tools hold `value`.
+std::string WithTool(const std::string& value) {
+  return R"({"format":"velmora-project","version":1,"tools":{"x":)" + value + "}}";
+}
 
 class ProjectRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -122,7 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
             "FlagNotBoolean",
             R"({"format":"velmora-project","version":1,
                         "windows":{"Form2":{"trial_succeeded":1}}})",
-            "工程文件已损坏：“windows.Form2.trial_succeeded”应为布尔值（true 或 false）。"}),
+            "工程文件已损坏：“windows.Form2.trial_succeeded”应为布尔值（true 或 false）。"},
+        RefusalCase{"VersionBeyondDouble", R"({"format":"velmora-project","version":1e400})",
+                    "文件中的数值超出范围（第 1 行第 39 列）。"},
+        RefusalCase{"IntegerOf400Digits", WithTool(std::string(400, '9')),
+                    "文件中的数值超出范围（第 1 行第 54 列）。"},
+        // The 65th level is the 63rd bracket inside the tool.
+        RefusalCase{"NestedTooDeep", WithTool(std::string(100000, '[')),
+                    "文件结构嵌套过深（第 1 行第 116 列），最多 64 层。"},
+        RefusalCase{"Gbk", WithTool("\"\xC7\xC5\xCB\xAE\""),
+                    "文件似为 GBK 编码，请另存为 UTF-8。"},
+        RefusalCase{"Utf16", std::string("\xFF\xFE{\0}\0", 6),
+                    "文件似为 UTF-16 编码，请另存为 UTF-8。"},
+        RefusalCase{"FieldTooLong",
+                    R"({"format":"velmora-project","version":1,"windows":{"Form2":{"fields":{"Text1":")" +
+                        std::string(65 << 10, '9') + R"("}}}})",
+                    "工程文件已损坏：“windows.Form2.fields.Text1”应为不超过 64 KB 的文本（此处 65 "
+                    "KB）。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectFileTest, UnknownPartsAreSkippedAndListed) {
@@ -136,15 +157,25 @@ TEST(ProjectFileTest, UnknownPartsAreSkippedAndListed) {
   EXPECT_EQ(read.project->info.bridge, "清水河大桥");
   EXPECT_EQ(read.project->windows.at("Form2").form.fields.at("Text13"), "900");
   EXPECT_EQ(read.project->windows.size(), 1U);
+  // Listed part by part in the order of their names.
   const std::vector<std::string> skipped{"project.owner",
-                                         "windows.Form99",
-                                         "windows.Form9",
+                                         "theme",
                                          "windows.Form2.fields.Text99",
                                          "windows.Form2.option=Option7",
                                          "windows.Form2.pressed=Command9",
                                          "windows.Form2.zoom",
-                                         "theme"};
+                                         "windows.Form9",
+                                         "windows.Form99"};
   EXPECT_EQ(read.skipped, skipped);
+}
+
+// A tool this version does not know goes back into the file as it was read, numbers as written,
+// without the whitespace between its tokens.
+TEST(ProjectFileTest, UnknownToolPassesThroughAsWritten) {
+  const ProjectRead read = ParseProject(WithTool(R"({ "a": 1.50, "b": [1e2, "s p"] })"));
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_NE(WriteProject(*read.project).find(R"("x": {"a":1.50,"b":[1e2,"s p"]})"),
+            std::string::npos);
 }
 
 TEST(ProjectFileTest, UnreadableFileSaysWhy) {
