@@ -108,7 +108,8 @@ class Presser {
       slot->fields = Fields(window);
       slot->positions = FieldPositions(window);
       const FormState state = DefaultState(window);
-      for (std::size_t i = 0; i < state.fields.size(); ++i) slot->defaults.push_back(state.fields[i]);
+      for (std::size_t i = 0; i < state.fields.size(); ++i)
+        slot->defaults.push_back(state.fields[i]);
       slot->texts.assign(slot->defaults.begin(), slot->defaults.end());
     }
     last_window_ = &window;
@@ -124,7 +125,7 @@ class Presser {
   Effects effects_;
 };
 
-// One record of the input: a line, or a CSV record whose quoted cells may hold line breaks.
+// One record of the input: a line (a CSV cell holds no line break).
 // It stays readable for `capacity` bytes, which the JSON reader's padding needs.
 struct Record {
   const char* data = nullptr;
@@ -198,32 +199,19 @@ class RecordReader {
 
   // Finds the end of the record at begin_; emits it unless it is blank.
   bool TakeRecord() {
+    // A record is a line, in CSV too: a quote left open ends with its line, an error of that
+    // row alone, instead of taking every row after it into one cell.
     std::size_t end = end_;
-    if (csv_) {
-      for (std::size_t i = scan_; i < end_; ++i) {
-        const char c = buffer_[i];
-        if (c == '"') {
-          quoted_ = !quoted_;
-        } else if (c == '\n') {
-          if (!quoted_) {
-            end = i;
-            break;
-          }
-          ++inner_lines_;
-        }
-      }
-    } else {
-      const void* found = std::memchr(buffer_.data() + scan_, '\n', end_ - scan_);
-      if (found != nullptr)
-        end = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
+    const void* found = std::memchr(buffer_.data() + scan_, '\n', end_ - scan_);
+    if (found != nullptr) {
+      end = static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data());
     }
     if (end == end_) {
       scan_ = end_;
       return false;
     }
     Emit(begin_, end);
-    line_ += 1 + inner_lines_;
-    inner_lines_ = 0;
+    ++line_;
     begin_ = scan_ = end + 1;
     return true;
   }
@@ -249,8 +237,6 @@ class RecordReader {
   std::size_t scan_ = 0;   // looked through up to here
   std::size_t end_ = 0;    // bytes read up to here
   std::size_t line_ = 1;
-  std::size_t inner_lines_ = 0;  // line breaks inside quotes of the record being looked for
-  bool quoted_ = false;
   bool eof_ = false;
   bool first_ = true;
   std::vector<Record> records_;

@@ -36,6 +36,19 @@ void AppendCsvField(std::string& out, std::string_view text) {
   out.push_back('"');
 }
 
+namespace {
+
+// The column of a byte of the line, counted in characters from 1.
+std::size_t Column(std::string_view line, std::size_t at) {
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < at; ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+  }
+  return column;
+}
+
+}  // namespace
+
 bool SplitCsvRecord(std::string_view record, std::vector<std::string>& cells, std::string& error) {
   std::size_t count = 0;
   std::size_t i = 0;
@@ -44,11 +57,12 @@ bool SplitCsvRecord(std::string_view record, std::vector<std::string>& cells, st
     std::string& cell = cells[count++];
     cell.clear();
     if (i < record.size() && record[i] == '"') {
-      ++i;
+      const std::size_t opened = i++;
       for (;;) {
         const std::size_t quote = record.find('"', i);
         if (quote == std::string_view::npos) {
-          error = "a quoted cell is not closed";
+          error = "the quote at column " + std::to_string(Column(record, opened)) +
+                  " is not closed on its line";
           return false;
         }
         cell.append(record.substr(i, quote - i));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/fd_output.h"
 #include "cli/runner.h"
 
 #ifdef _WIN32
@@ -55,5 +56,12 @@ int main(int argc, char** argv) {
 #else
   const bool err_is_terminal = isatty(STDERR_FILENO) == 1;
 #endif
+#ifdef _WIN32
   return velmora::RunCli(args, std::cin, std::cout, std::cerr, err_is_terminal);
+#else
+  const bool out_closed = velmora::PrepareStandardDescriptors();
+  velmora::FdOutput output(STDOUT_FILENO, out_closed);
+  std::ostream out(&output);
+  return velmora::RunCli(args, std::cin, out, std::cerr, err_is_terminal);
+#endif
 }

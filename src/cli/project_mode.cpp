@@ -59,6 +59,13 @@ int RunProjectMode(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (const int status = WriteBookFile(*document, book, err); status != 0) return status;
   }
+  // Written before anything is printed: a reader that stops early cannot lose it.
+  if (saves) {
+    if (const auto failure = SaveProjectFile(PathFromUtf8(rest[3]), *read.project)) {
+      err << "velmora-calc: cannot write " << rest[3] << ": " << failure->Reason() << '\n';
+      return 3;
+    }
+  }
   if (summary) {
     out << chain::SummaryJson(chain::SummarizeScour(*read.project)) << '\n';
   } else {
@@ -78,12 +85,6 @@ int RunProjectMode(const std::vector<std::string>& args, std::ostream& out, std:
     }
   }
   out.flush();
-  if (saves) {
-    if (const auto failure = SaveProjectFile(PathFromUtf8(rest[3]), *read.project)) {
-      err << "velmora-calc: cannot write " << rest[3] << ": " << failure->Reason() << '\n';
-      return 3;
-    }
-  }
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "cli/batch.h"
 #include "cli/book_mode.h"
 #include "cli/csv.h"
+#include "cli/fd_output.h"
 #include "cli/json.h"
 #include "cli/press_json.h"
 #include "cli/project_mode.h"
@@ -234,11 +235,13 @@ int RunMode(const std::vector<std::string>& args, std::istream& in, std::ostream
 
 // A script must never take an unwritten result for a saved one (a full disk, a closed stdout).
 int CheckOutput(int status, std::ostream& out, std::ostream& err) {
-  // A write that failed earlier left its reason in errno; otherwise the flush tells.
+  // The program's own output keeps the reason of its first failed write; another stream leaves
+  // it in errno, as the flush does.
   if (out) errno = 0;
   out.flush();
   if (out) return status;
-  const int reason = errno;
+  const auto* fd = dynamic_cast<const FdOutput*>(out.rdbuf());
+  const int reason = fd != nullptr && fd->error() != 0 ? fd->error() : errno;
   // A reader that stopped early (`| head -1`) is no news to anyone.
   if (reason != EPIPE) {
     err << "velmora-calc: cannot write the output"

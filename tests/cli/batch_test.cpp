@@ -155,25 +155,31 @@ TEST(RunnerUtf8, OutputIsAlwaysValidJson) {
             std::string::npos);
 }
 
-// Cells with commas, quotes, line breaks and Chinese text come back as they went in; the
-// results, the fault and the messages follow; a bad row says why in its own row.
+// Cells with commas, quotes and Chinese text come back as they went in; the results, the fault
+// and the messages follow; a bad row says why in its own row. A quote left open ends with its
+// line: the rows after it are rows.
 TEST(RunnerCsv, RoundTripWithResultsAndErrors) {
   const Outcome run = Call({"--csv", "Form31", "Command1", "-j", "2"},
                            "\xEF\xBB\xBFText1,Text2,Text3,Text4\r\n"
                            "120,850,100,0.6\r\n"
-                           "\"1,20\",\"8\"\"50\",\"流域\n100\",0.6\r\n"
+                           "\"1,20\",\"8\"\"50\",\"流域100\",0.6\r\n"
                            "\r\n"
                            "1,2,3\r\n"
+                           "120,\"850,100,0.6\n"
+                           "12\"0,850,100,0.6\n"
                            "120,850,100,\"0.6\"\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out,
             "\xEF\xBB\xBFText1,Text2,Text3,Text4,Text5,fault,messages,error\r\n"
             "120,850,100,0.6,948.261,,,\r\n"
-            // "流域\n100" reads as 0: a division by zero.
-            "\"1,20\",\"8\"\"50\",\"流域\n100\",0.6,,除数为零（division by zero）,,\r\n"
+            // "流域100" reads as 0: a division by zero.
+            "\"1,20\",\"8\"\"50\",流域100,0.6,,除数为零（division by zero）,,\r\n"
             "1,2,3,,,,,the row has 3 cells but the header 4\r\n"
+            ",,,,,,,the quote at column 5 is not closed on its line\r\n"
+            // A quote inside a cell is a character of it: 12"0 reads as 12.
+            "\"12\"\"0\",850,100,0.6,238.192,,,\r\n"
             "120,850,100,0.6,948.261,,,\r\n");
-  EXPECT_EQ(run.err, "velmora-calc: 1 of 4 rows were errors\n");
+  EXPECT_EQ(run.err, "velmora-calc: 2 of 6 rows were errors\n");
 }
 
 TEST(RunnerCsv, UnknownColumnNamesIt) {
