@@ -112,8 +112,7 @@ ProjectChange LiveProject::Write(std::string_view form, std::string_view control
   });
 }
 
-ProjectChange LiveProject::Edit(std::string_view form, std::string_view control,
-                                std::string text) {
+ProjectChange LiveProject::Edit(std::string_view form, std::string_view control, std::string text) {
   const Window* window = Calculator(form);
   const Field* field = window == nullptr ? nullptr : FindField(*window, control);
   if (field == nullptr) return {};
@@ -128,8 +127,9 @@ ProjectChange LiveProject::Edit(std::string_view form, std::string_view control,
     if (field->role == FieldRole::kInput && IsCalculated(project_, form) &&
         !project_.chain.stale.contains(form)) {
       // Results from other inputs: this window and every one downstream wait for a new press.
-      chain::MarkStale(project_, form,
-                       chain::ChangedReason(form, {{std::string(form), std::string(control), {}, {}}}));
+      chain::MarkStale(
+          project_, form,
+          chain::ChangedReason(form, {{std::string(form), std::string(control), {}, {}}}));
     }
     if (chain::LinkAt(form, control) != nullptr) chain::Override(project_, form, control);
   });

@@ -158,8 +158,7 @@ void ForEachMember(std::string_view text, std::size_t i, Member&& member) {
   if (i >= text.size() || text[i] != '{') return;
   for (i = SkipSpace(text, i + 1); i < text.size() && text[i] == '"';) {
     const std::size_t key_end = SkipString(text, i);
-    const std::string key =
-        nlohmann::json::parse(text.substr(i, key_end - i)).get<std::string>();
+    const std::string key = nlohmann::json::parse(text.substr(i, key_end - i)).get<std::string>();
     i = SkipSpace(text, key_end);
     i = SkipSpace(text, i + 1);  // the colon
     const std::size_t end = SkipValue(text, i);

@@ -13,8 +13,7 @@
 
 namespace velmora {
 
-FieldTexts::FieldTexts(const Window& window)
-    : window_(&window), texts_(FieldList(window).size()) {}
+FieldTexts::FieldTexts(const Window& window) : window_(&window), texts_(FieldList(window).size()) {}
 
 std::span<const Field* const> FieldTexts::fields() const {
   if (window_ == nullptr) return {};

@@ -39,7 +39,7 @@ struct ControlIndex {
   NameTable<const Button*> buttons;
   NameTable<const Option*> options;
   NameTable<std::size_t> positions;  // in Fields(window)
-  std::vector<const Field*> list;     // Fields(window)
+  std::vector<const Field*> list;    // Fields(window)
 };
 
 template <typename T>

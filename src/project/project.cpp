@@ -285,7 +285,8 @@ std::string WriteProject(const Project& project) {
     }
     return out;
   };
-  if (project.chain != ChainState{}) tools[std::string(kChainTool)] = indented(WriteChain(project.chain));
+  if (project.chain != ChainState{})
+    tools[std::string(kChainTool)] = indented(WriteChain(project.chain));
   if (const std::string section = SectionFileText(project.section); !section.empty()) {
     tools[std::string(kSectionTool)] = indented(Json::parse(section));
   }
@@ -350,8 +351,8 @@ ProjectRead ParseProject(std::string_view text) {
           } else if (name == kSectionTool) {
             project.section = SectionFromFileText(section.dump());
           } else if (const auto span = spans.find(name); span != spans.end()) {
-            std::string kept = CompactJson(
-                text.substr(span->second.begin, span->second.end - span->second.begin));
+            std::string kept =
+                CompactJson(text.substr(span->second.begin, span->second.end - span->second.begin));
             if (kept.size() > kMaxToolText) {
               read.skipped.push_back("tools." + name + "（" + std::to_string(kept.size() >> 10) +
                                      " KB，过大，保存时不再保留）");

@@ -3,7 +3,6 @@
 // the source in the tooltip; typing over one makes it the engineer's, 恢复链接 undoes that.
 #pragma once
 
-
 namespace velmora {
 
 class FormWindow;

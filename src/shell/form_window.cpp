@@ -247,9 +247,8 @@ void FormWindow::AddItem(const Item& item, QGridLayout* grid, int row, int colum
                 [edit, field] { ShowRangeAdvice(edit, *field); });
         ShowRangeAdvice(edit, *field);
       }
-      connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
-        Typed(field->control, edit, text);
-      });
+      connect(edit, &QLineEdit::textEdited, this,
+              [this, edit, field](const QString& text) { Typed(field->control, edit, text); });
       tab_inputs_.push_back(edit);
     }
     // What the program writes into the field (a test, a tool) is the project's too.
@@ -435,10 +434,13 @@ void FormWindow::PressButton(std::string_view control) {
     press.before = State();
     press.effects = velmora::PressButton(description_, control, press.before);
   }
-  const bool calculated = std::any_of(press.effects.begin(), press.effects.end(), [](const Effect& e) {
-    return std::holds_alternative<effect::SetField>(e) || std::holds_alternative<effect::Fault>(e);
-  });
-  if (calculated) last_calculation_ = CalculatedPress{std::string(control), press.before, press.effects};
+  const bool calculated =
+      std::any_of(press.effects.begin(), press.effects.end(), [](const Effect& e) {
+        return std::holds_alternative<effect::SetField>(e) ||
+               std::holds_alternative<effect::Fault>(e);
+      });
+  if (calculated)
+    last_calculation_ = CalculatedPress{std::string(control), press.before, press.effects};
   std::string detail;
   if (FaultOf(press.effects) != nullptr) {
     if (const auto explanation = ExplainFault(description_, control, press.before)) {

@@ -134,7 +134,7 @@ class SectionWindow : public QWidget {
   std::array<double, 4> plotted_extent_{};  // the axes' data range: stations, then elevations
   int drawn_columns_ = 0;                   // the plot's width the lines were last drawn for
   QTimer redraw_timer_;
-  bool filling_ = false;  // the project's section being put into the widgets
+  bool filling_ = false;      // the project's section being put into the widgets
   bool show_water_ = false;   // a level was asked for: keep drawing it as the section changes
   bool show_rating_ = false;  // likewise the stage–discharge table and curve
   int redraws_ = 0;

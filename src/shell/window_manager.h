@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/press.h"
 #include "chain/live_project.h"
+#include "common/press.h"
 #include "project/project.h"
 
 namespace velmora {

@@ -27,7 +27,8 @@ TEST(ProjectFileTest, EveryCalculatorWindowRoundTrips) {
   for (const Window* window : AllWindows()) {
     if (!KeepsState(*window)) continue;
     WindowState state{.form = DefaultState(*window)};
-    for (auto [control, text] : state.form.fields) text = std::string(window->form) + std::string(control);
+    for (auto [control, text] : state.form.fields)
+      text = std::string(window->form) + std::string(control);
     if (!Options(*window).empty()) state.form.selected_option = Options(*window).back()->control;
     state.form.trial_succeeded = true;
     state.pressed = Buttons(*window).back()->control;
@@ -123,11 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"format":"velmora-project","version":1,
                         "windows":{"Form2":{"report":["a",null]}}})",
                     "工程文件已损坏：“windows.Form2.report[1]”应为文本。"},
-        RefusalCase{
-            "FlagNotBoolean",
-            R"({"format":"velmora-project","version":1,
+        RefusalCase{"FlagNotBoolean",
+                    R"({"format":"velmora-project","version":1,
                         "windows":{"Form2":{"trial_succeeded":1}}})",
-            "工程文件已损坏：“windows.Form2.trial_succeeded”应为布尔值（true 或 false）。"},
+                    "工程文件已损坏：“windows.Form2.trial_succeeded”应为布尔值（true 或 false）。"},
         RefusalCase{"VersionBeyondDouble", R"({"format":"velmora-project","version":1e400})",
                     "文件中的数值超出范围（第 1 行第 39 列）。"},
         RefusalCase{"IntegerOf400Digits", WithTool(std::string(400, '9')),
@@ -135,15 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The 65th level is the 63rd bracket inside the tool.
         RefusalCase{"NestedTooDeep", WithTool(std::string(100000, '[')),
                     "文件结构嵌套过深（第 1 行第 116 列），最多 64 层。"},
-        RefusalCase{"Gbk", WithTool("\"\xC7\xC5\xCB\xAE\""),
-                    "文件似为 GBK 编码，请另存为 UTF-8。"},
+        RefusalCase{"Gbk", WithTool("\"\xC7\xC5\xCB\xAE\""), "文件似为 GBK 编码，请另存为 UTF-8。"},
         RefusalCase{"Utf16", std::string("\xFF\xFE{\0}\0", 6),
                     "文件似为 UTF-16 编码，请另存为 UTF-8。"},
-        RefusalCase{"FieldTooLong",
-                    R"({"format":"velmora-project","version":1,"windows":{"Form2":{"fields":{"Text1":")" +
-                        std::string(65 << 10, '9') + R"("}}}})",
-                    "工程文件已损坏：“windows.Form2.fields.Text1”应为不超过 64 KB 的文本（此处 65 "
-                    "KB）。"}),
+        RefusalCase{
+            "FieldTooLong",
+            R"({"format":"velmora-project","version":1,"windows":{"Form2":{"fields":{"Text1":")" +
+                std::string(65 << 10, '9') + R"("}}}})",
+            "工程文件已损坏：“windows.Form2.fields.Text1”应为不超过 64 KB 的文本（此处 65 "
+            "KB）。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectFileTest, UnknownPartsAreSkippedAndListed) {

@@ -5,9 +5,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "shell/fonts.h"
 #include "chain/links.h"
 #include "common/registry.h"
+#include "shell/fonts.h"
 #include "shell/form_window.h"
 #include "shell/project_session.h"
 #include "shell/window_manager.h"
