@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <algorithm>
 #include <map>
@@ -86,6 +87,12 @@ MainWindow::MainWindow(const Window& description, WindowManager& manager) : mana
           qOverload<>(&QTimer::start));
   ShowChainSteps();
 
+  // A recovery copy that cannot be written is said in a status line, there only while it lasts.
+  connect(&manager_.project(), &ProjectSession::AutosaveProblem, this, [this](const QString& text) {
+    if (text.isEmpty() && findChild<QStatusBar*>() == nullptr) return;
+    statusBar()->setVisible(!text.isEmpty());
+    statusBar()->showMessage(text);
+  });
   AddFileMenu(this, manager_.project());
   for (const MenuItem& item : MainMenu()) {
     if (item.kind == MenuKind::kSubmenu) {

@@ -11,12 +11,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStandardPaths>
@@ -43,6 +45,9 @@ namespace velmora {
 namespace {
 
 constexpr int kAutosaveMilliseconds = 60 * 1000;
+constexpr int kAutosaveAfterEditMilliseconds = 5 * 1000;
+// Beside a recovery copy: the path of the project it is a copy of.
+const QString kPathSuffix = QStringLiteral(".path");
 constexpr int kRecentCount = 8;
 const QString kRecentKey = QStringLiteral("recentProjects");
 const QString kFilter = QStringLiteral("Velmora 工程 (*.velmora)");
@@ -57,8 +62,11 @@ QSettings Settings() {
 
 // A recovery copy is named after the process that wrote it: one still running keeps its own.
 bool WriterIsRunning(const QFileInfo& copy) {
+  // "recovery-123.velmora", or a save of it killed half-way: ".recovery-123.velmora.xxxx.tmp".
+  static const QRegularExpression kPid(QStringLiteral("recovery-(\\d+)\\.velmora"));
+  const QRegularExpressionMatch match = kPid.match(copy.fileName());
   bool ok = false;
-  const qint64 pid = copy.completeBaseName().section(QLatin1Char('-'), 1).toLongLong(&ok);
+  const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
   if (!ok || pid <= 0) return false;
   if (pid == QCoreApplication::applicationPid()) return true;
 #ifdef _WIN32
@@ -68,8 +76,42 @@ bool WriterIsRunning(const QFileInfo& copy) {
   CloseHandle(process);
   return running;
 #else
-  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+  // A writer that died but was not yet reaped still answers; it writes nothing any more.
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (stat.open(QIODevice::ReadOnly)) {
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    if (end > 0 && end + 2 < line.size() && line[end + 2] == 'Z') return false;
+  }
+  return true;
 #endif
+}
+
+// The temporary files a save killed half-way left beside `target` (the atomic write's hidden
+// ".name.xxxxxxxx.tmp"), those newer than the target, newest first.
+QFileInfoList LeftoverSaves(const QString& target) {
+  const QFileInfo file(target);
+  const QFileInfoList found =
+      file.dir().entryInfoList({QLatin1Char('.') + file.fileName() + QStringLiteral(".*.tmp")},
+                               QDir::Files | QDir::Hidden, QDir::Time);
+  QFileInfoList newer;
+  for (const QFileInfo& leftover : found) {
+    if (!file.exists() || leftover.lastModified() > file.lastModified()) newer << leftover;
+  }
+  return newer;
+}
+
+// What the file on disk is now (size, time and contents), to see whether someone else wrote it
+// since; empty for a file that is not there.
+QByteArray StampOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(&file);
+  return QByteArray::number(file.size()) + ' ' +
+         QByteArray::number(QFileInfo(file).lastModified().toMSecsSinceEpoch()) + ' ' +
+         hash.result().toHex();
 }
 
 QString Trimmed(std::string_view caption) { return Q(caption).remove(QLatin1Char(' ')); }
@@ -80,10 +122,18 @@ ProjectSession::ProjectSession(WindowManager& manager) : manager_(manager) {
   autosave_.setInterval(kAutosaveMilliseconds);
   connect(&autosave_, &QTimer::timeout, this, &ProjectSession::Autosave);
   autosave_.start();
+  // Work of the last minute is not lost either: a copy a few seconds after the typing stops.
+  after_edit_.setSingleShot(true);
+  after_edit_.setInterval(kAutosaveAfterEditMilliseconds);
+  connect(&after_edit_, &QTimer::timeout, this, &ProjectSession::Autosave);
+  connect(this, &ProjectSession::Touched, &after_edit_, qOverload<>(&QTimer::start));
   MarkSaved();
 }
 
-ProjectSession::~ProjectSession() { QFile::remove(RecoveryPath()); }
+ProjectSession::~ProjectSession() {
+  QFile::remove(RecoveryPath());
+  QFile::remove(RecoveryPath() + kPathSuffix);
+}
 
 void ProjectSession::Publish(const ProjectChange& change) {
   if (!change.Empty()) manager_.Repaint(change);
@@ -123,8 +173,12 @@ QString ProjectSession::Title() const {
   QString name = DisplayName();
   const bool modified = IsModified();
   if (name.isEmpty() && modified) name = QStringLiteral("未命名工程");
-  if (name.isEmpty()) return caption;
-  return name + (modified ? QStringLiteral("*") : QString()) + QStringLiteral(" - ") + caption;
+  // Said in the title too: the status line may be gone by the time anyone looks.
+  const QString problem =
+      autosave_problem_.isEmpty() ? QString() : QStringLiteral("（自动保存失败）");
+  if (name.isEmpty()) return caption + problem;
+  return name + (modified ? QStringLiteral("*") : QString()) + problem + QStringLiteral(" - ") +
+         caption;
 }
 
 void ProjectSession::AttachMainWindow(QWidget* window) {
@@ -146,6 +200,7 @@ void ProjectSession::Replace(const Project& project, const QString& path) {
   manager_.ResetCalculators();
   live_.Replace(project);
   path_ = path;
+  disk_stamp_ = path.isEmpty() ? QByteArray() : StampOf(path);
   MarkSaved();
   Publish(ProjectChange{.chain = true, .section = true, .info = true});
   // "计算结果输出" shows the report file: let it be this project's report.
@@ -240,15 +295,43 @@ bool ProjectSession::SaveAs() {
 }
 
 bool ProjectSession::SaveTo(const QString& path) {
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  if (absolute == path_ && !disk_stamp_.isEmpty() && StampOf(absolute) != disk_stamp_) {
+    // Another window or program wrote the file since this one opened or saved it.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("保存工程"),
+                    QStringLiteral("工程文件“%1”在打开之后已被其他程序或窗口修改。\n覆盖它，"
+                                   "还是另存为新文件？")
+                        .arg(QDir::toNativeSeparators(absolute)),
+                    QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, Parent());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("覆盖"));
+    box.button(QMessageBox::SaveAll)->setText(QStringLiteral("另存为"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    const int answer = box.exec();
+    if (answer == QMessageBox::SaveAll) {
+      disk_stamp_.clear();  // the new file is asked for, not this one
+      const QString kept = path_;
+      path_.clear();
+      if (SaveAs()) return true;
+      path_ = kept;
+      disk_stamp_ = StampOf(kept).isEmpty() ? QByteArray() : disk_stamp_;
+      return false;
+    }
+    if (answer != QMessageBox::Save) return false;
+  }
   if (const auto failure = SaveProjectFile(FileSystemPath(path), project())) {
     ShowWarning(Parent(), QStringLiteral("保存工程"),
                 FileFailureText("工程未能保存：", path, Q(failure->Reason())));
     return false;
   }
-  path_ = QFileInfo(path).absoluteFilePath();
+  path_ = absolute;
+  disk_stamp_ = StampOf(path_);
   MarkSaved();
   AddRecent(path_);
   QFile::remove(RecoveryPath());
+  QFile::remove(RecoveryPath() + kPathSuffix);
   return true;
 }
 
@@ -351,49 +434,105 @@ QString ProjectSession::RecoveryPath() const {
 void ProjectSession::Autosave() {
   if (!IsModified()) {
     QFile::remove(RecoveryPath());
+    QFile::remove(RecoveryPath() + kPathSuffix);
     return;
   }
-  if (const auto failure = SaveProjectFile(FileSystemPath(RecoveryPath()), project())) {
-    // No box every minute: the engineer's own 保存 still reports any trouble.
-    qWarning("velmora: recovery copy not written: %s", failure->Reason().c_str());
+  std::optional<WriteFailure> failure = SaveProjectFile(FileSystemPath(RecoveryPath()), project());
+  if (!failure && !path_.isEmpty()) {
+    // The project's own file, so that a recovered copy is saved where it belongs.
+    failure = WriteFileAtomically(FileSystemPath(RecoveryPath() + kPathSuffix), U(path_));
   }
+  const QString problem = failure ? Q(failure->Reason()) : QString();
+  if (problem == autosave_problem_) return;
+  // No box every minute: the title and the status line say it once, until a copy is written.
+  autosave_problem_ = problem;
+  UpdateTitle();
+  emit AutosaveProblem(problem.isEmpty()
+                           ? QString()
+                           : QStringLiteral("自动保存失败：%1（%2）")
+                                 .arg(QDir::toNativeSeparators(RecoveryPath()), problem));
+}
+
+bool ProjectSession::OfferCopy(const QFileInfo& copy, const QString& target, bool interrupted) {
+  const ProjectRead read = ReadProjectFile(FileSystemPath(copy.absoluteFilePath()));
+  // A save killed before its text was whole holds nothing to recover.
+  if (!read.project && interrupted) return true;
+  QString name;
+  if (read.project) name = Q(read.project->info.bridge);
+  if (name.isEmpty() && !target.isEmpty()) name = QFileInfo(target).fileName();
+  if (name.isEmpty()) name = QStringLiteral("未命名工程");
+  const QString when = copy.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  QMessageBox box(
+      QMessageBox::Question, QStringLiteral("恢复工程"),
+      interrupted ? QStringLiteral("上次保存工程“%1”时程序中断，留下了 %2 的数据，比工程文件新。\n"
+                                   "恢复这份数据，还是丢弃它？")
+                        .arg(name, when)
+                  : QStringLiteral("Velmora 上次没有正常退出，留下了工程“%1”在 %2 "
+                                   "自动保存的副本。\n恢复这份副本，还是丢弃它？")
+                        .arg(name, when),
+      QMessageBox::Open | QMessageBox::Discard, Parent());
+  box.setObjectName(QStringLiteral("MessageBox"));
+  box.setWindowModality(Qt::ApplicationModal);
+  box.button(QMessageBox::Open)->setText(QStringLiteral("恢复"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("丢弃"));
+  box.setDefaultButton(QMessageBox::Open);
+  if (box.exec() != QMessageBox::Open) return true;
+  if (!read.project) {
+    ShowWarning(
+        Parent(), QStringLiteral("恢复工程"),
+        FileFailureText("自动保存的副本未能恢复：", copy.absoluteFilePath(), Q(read.error)));
+    return false;  // kept, for a person to look at
+  }
+  if (!ConfirmDiscard()) return false;
+  Replace(*read.project, target);
+  live_.MarkModified();  // recovered work is unsaved until the engineer saves it
+  Publish({});
+  Autosave();
+  return true;
 }
 
 void ProjectSession::OfferRecovery() {
-  const QFileInfoList copies =
-      QDir(RecoveryFolder())
-          .entryInfoList({QStringLiteral("recovery-*.velmora")}, QDir::Files, QDir::Time);
-  for (const QFileInfo& copy : copies) {
-    if (WriterIsRunning(copy)) continue;
-    const ProjectRead read = ReadProjectFile(FileSystemPath(copy.absoluteFilePath()));
-    QString name;
-    if (read.project) name = Q(read.project->info.bridge);
-    if (name.isEmpty()) name = QStringLiteral("未命名工程");
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("恢复工程"),
-        QStringLiteral("Velmora 上次没有正常退出，留下了工程“%1”在 %2 "
-                       "自动保存的副本。\n恢复这份副本，还是丢弃它？")
-            .arg(name, copy.lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"))),
-        QMessageBox::Open | QMessageBox::Discard, Parent());
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.button(QMessageBox::Open)->setText(QStringLiteral("恢复"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("丢弃"));
-    box.setDefaultButton(QMessageBox::Open);
-    if (box.exec() == QMessageBox::Open) {
-      if (!read.project) {
-        ShowWarning(
-            Parent(), QStringLiteral("恢复工程"),
-            FileFailureText("自动保存的副本未能恢复：", copy.absoluteFilePath(), Q(read.error)));
-        continue;  // kept, for a person to look at
+  // The recovery copies of programs that are gone, with the saves of them killed half-way:
+  // for each program the newest, the older ones go with it.
+  const QDir folder(RecoveryFolder());
+  std::map<QString, QFileInfoList> by_copy;
+  for (const QFileInfo& file : folder.entryInfoList(
+           {QStringLiteral("recovery-*.velmora"), QStringLiteral(".recovery-*.velmora.*.tmp")},
+           QDir::Files | QDir::Hidden, QDir::Time)) {
+    if (WriterIsRunning(file)) continue;
+    const QString copy = file.fileName().startsWith(QLatin1Char('.'))
+                             ? file.fileName().mid(1).section(QLatin1Char('.'), 0, 1)
+                             : file.fileName();
+    by_copy[copy] << file;
+  }
+  for (const auto& [copy, files] : by_copy) {
+    QString target;
+    QFile path_file(folder.filePath(copy + kPathSuffix));
+    if (path_file.open(QIODevice::ReadOnly)) target = QString::fromUtf8(path_file.readAll());
+    path_file.close();
+    // The newest that reads whole; a copy that does not is shown with its refusal.
+    const QFileInfo* chosen = nullptr;
+    for (const QFileInfo& file : files) {
+      if (ReadProjectFile(FileSystemPath(file.absoluteFilePath())).project) {
+        chosen = &file;
+        break;
       }
-      if (!ConfirmDiscard()) continue;
-      Replace(*read.project, QString());
-      live_.MarkModified();  // recovered work is unsaved until the engineer saves it
-      Publish({});
-      Autosave();
     }
-    QFile::remove(copy.absoluteFilePath());
+    for (const QFileInfo& file : files) {
+      if (chosen == nullptr && !file.fileName().endsWith(QStringLiteral(".tmp"))) chosen = &file;
+    }
+    if (chosen != nullptr &&
+        !OfferCopy(*chosen, target, chosen->fileName().endsWith(QStringLiteral(".tmp")))) {
+      continue;
+    }
+    for (const QFileInfo& file : files) QFile::remove(file.absoluteFilePath());
+    path_file.remove();
+  }
+  // Saves of the projects opened lately that were killed before they replaced the file.
+  for (const QString& recent : RecentFiles()) {
+    const QFileInfoList leftovers = LeftoverSaves(recent);
+    if (leftovers.isEmpty() || !OfferCopy(leftovers.front(), recent, true)) continue;
+    for (const QFileInfo& file : leftovers) QFile::remove(file.absoluteFilePath());
   }
 }
 

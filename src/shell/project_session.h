@@ -19,6 +19,7 @@
 #include "chain/live_project.h"
 #include "project/project.h"
 
+class QFileInfo;
 class QWidget;
 
 namespace velmora {
@@ -105,6 +106,8 @@ class ProjectSession : public QObject {
   void RecentFilesChanged();
   /// Something the project keeps has changed (the views of the whole chain follow).
   void Touched();
+  /// The recovery copy could not be written (why), or can be again (empty): said once.
+  void AutosaveProblem(const QString& text);
 
  private:
   void Replace(const Project& project, const QString& path);
@@ -116,8 +119,15 @@ class ProjectSession : public QObject {
   QWidget* Parent() const { return main_.data(); }
 
   WindowManager& manager_;
+  // Offers one recovery copy (or a save killed half-way) of the project at `target`; false when
+  // the copy is to be kept.
+  bool OfferCopy(const QFileInfo& copy, const QString& target, bool interrupted);
+
   LiveProject live_;
   QString path_;
+  QByteArray disk_stamp_;     // the file as this session last read or wrote it
+  QString autosave_problem_;  // why the last recovery copy was not written
+  QTimer after_edit_;
   std::uint64_t shown_revision_ = 0;  // the revision the title shows
   QPointer<QWidget> main_;
   QTimer autosave_;

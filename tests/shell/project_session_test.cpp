@@ -297,9 +297,11 @@ class ProjectSessionTest : public QObject {
     QVERIFY(session().path().isEmpty());
   }
 
-  // A copy left behind by a process that is gone is offered at the next start; the one of a
-  // running Velmora is not.
+  // A copy left behind by a process that is gone is offered at the next start, with the path of
+  // the project it is a copy of; the one of a running Velmora is not.
   void recoveryAfterACrash() {
+    const QString saved = dir_.filePath(QStringLiteral("crash.velmora"));
+    QVERIFY(session().SaveTo(saved));
     Edit(manager_->Open("Form31"), "Text1")->setText(QStringLiteral("55"));
     session().Autosave();
     const QString own = session().RecoveryPath();
@@ -308,6 +310,7 @@ class ProjectSessionTest : public QObject {
     const QString left =
         QDir(ProjectSession::RecoveryFolder()).filePath(QStringLiteral("recovery-4194309.velmora"));
     QVERIFY(QFile::rename(own, left));
+    QVERIFY(QFile::rename(own + QStringLiteral(".path"), left + QStringLiteral(".path")));
     delete manager_;  // as if killed: the copy stays
     manager_ = new WindowManager;
     main_ = manager_->Open("Form6");
@@ -318,6 +321,7 @@ class ProjectSessionTest : public QObject {
     VELMORA_CHECK_BOXES(answerer_);
     QCOMPARE(Edit(manager_->Open("Form31"), "Text1")->text(), QStringLiteral("55"));
     QVERIFY(session().IsModified());
+    QCOMPARE(session().path(), saved);
     QVERIFY(!QFile::exists(left));
 
     // A clean exit removes the copy of this run.
@@ -326,6 +330,70 @@ class ProjectSessionTest : public QObject {
     delete manager_;
     manager_ = nullptr;
     QVERIFY(!QFile::exists(copy));
+  }
+
+  // A save killed before it replaced the file leaves its newer data beside it: offered at the
+  // next start for the project opened lately, under the project's own path.
+  void killedSaveIsOfferedAtTheNextStart() {
+    const QString saved = dir_.filePath(QStringLiteral("killed.velmora"));
+    Edit(manager_->Open("Form31"), "Text1")->setText(QStringLiteral("120"));
+    QVERIFY(session().SaveTo(saved));
+    Edit(manager_->Open("Form31"), "Text1")->setText(QStringLiteral("77"));
+    const QString leftover = dir_.filePath(QStringLiteral(".killed.velmora.k1ll3d00.tmp"));
+    WriteFile(leftover, QByteArray::fromStdString(velmora::WriteProject(session().project())));
+    QFile(leftover).setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                QFileDevice::FileModificationTime);
+    session().live().MarkSaved();  // as if killed: nothing asks
+    delete manager_;
+    manager_ = new WindowManager;
+    main_ = manager_->Open("Form6");
+    answerer_.Expect(QStringLiteral("恢复工程"), QStringLiteral("程序中断"), QMessageBox::Open);
+    session().OfferRecovery();
+    VELMORA_CHECK_BOXES(answerer_);
+    QCOMPARE(Edit(manager_->Open("Form31"), "Text1")->text(), QStringLiteral("77"));
+    QCOMPARE(session().path(), saved);
+    QVERIFY(session().IsModified());
+    QVERIFY(!QFile::exists(leftover));
+    DiscardChanges();
+  }
+
+  // Another window wrote the file since this one saved it: saving asks first, and 取消 leaves
+  // the other's bytes.
+  void fileChangedOnDiskAsksBeforeSaving() {
+    const QString path = dir_.filePath(QStringLiteral("shared.velmora"));
+    QVERIFY(session().SaveTo(path));
+    const velmora::Project other = velmora::ChainProject("89", "229");
+    QVERIFY(!velmora::SaveProjectFile(path.toStdString(), other));
+    const QByteArray theirs = [&] {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    Edit(manager_->Open("Form31"), "Text1")->setText(QStringLiteral("5"));
+    answerer_.Expect(QStringLiteral("保存工程"), QStringLiteral("已被其他程序"),
+                     QMessageBox::Cancel);
+    QVERIFY(!session().Save());
+    VELMORA_CHECK_BOXES(answerer_);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), theirs);
+    answerer_.Expect(QStringLiteral("保存工程"), QStringLiteral("已被其他程序"), QMessageBox::Save);
+    QVERIFY(session().Save());
+    VELMORA_CHECK_BOXES(answerer_);
+    QVERIFY(!session().IsModified());
+  }
+
+  // A recovery copy that cannot be written is said in the title until one can.
+  void failedAutosaveShowsInTheTitle() {
+    const QString blocker = dir_.filePath(QStringLiteral("not-a-folder"));
+    WriteFile(blocker, "x");
+    ProjectSession::SetRecoveryFolder(blocker);
+    Edit(manager_->Open("Form31"), "Text1")->setText(QStringLiteral("5"));
+    session().Autosave();
+    QVERIFY(main_->windowTitle().contains(QStringLiteral("自动保存失败")));
+    ProjectSession::SetRecoveryFolder(dir_.filePath(QStringLiteral("recovery")));
+    session().Autosave();
+    QVERIFY(!main_->windowTitle().contains(QStringLiteral("自动保存失败")));
+    DiscardChanges();
   }
 
   // The title's asterisk comes from a revision number: typing serialises nothing, and an
