@@ -249,6 +249,26 @@ void PressButton(const Window& window, std::string_view button, const FlatState&
   effects = Run<false>(window, button, state, std::move(effects)).effects;
 }
 
+Effects PressWith(const Window& window, const FormState& state,
+                  const std::function<void(Press&)>& compute) {
+  Press press(window, state);
+  const FaultTrap trap;
+  try {
+    compute(press);
+  } catch (const ArithmeticFault& fault) {
+    const FaultKind* first = FaultTrap::Fault();
+    Effects effects = press.TakeEffects();
+    const FaultKind kind = first != nullptr ? *first : fault.kind();
+    effects.push_back(effect::Fault{kind, FaultDescription(kind)});
+    return effects;
+  }
+  Effects effects = press.TakeEffects();
+  if (const FaultKind* fault = FaultTrap::Fault()) {
+    effects.push_back(effect::Fault{*fault, FaultDescription(*fault)});
+  }
+  return effects;
+}
+
 TracedPress PressButtonTraced(const Window& window, std::string_view button,
                               const FormState& state) {
   return Run<true>(window, button, state);
