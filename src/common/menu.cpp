@@ -51,6 +51,8 @@ const std::vector<MenuItem>& MainMenu() {
                           }),
                   Separator("桥孔设计分隔1"),
                   Command("桥孔布置", "桥孔布置", "FormLayout"),
+                  Separator("桥孔设计分隔2"),
+                  Command("桥面最低高程", "桥面最低高程", "FormDeck"),
               }),
       Submenu("设计水位估算菜单", "设计水位估算",
               {

@@ -106,6 +106,8 @@ Real Sqrt(Real x) {
   return Finite(std::sqrt(Raw(x)));
 }
 
+Real Tanh(Real x) { return Finite(std::tanh(Raw(x))); }
+
 Real CosDegrees(Real degrees) {
   return Finite(std::cos(Raw(degrees) * (std::numbers::pi / 180.0)));
 }

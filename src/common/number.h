@@ -129,6 +129,8 @@ Real Ln(Real x);
 Real Exp(Real x);
 /// Square root; x < 0 is an invalid argument.
 Real Sqrt(Real x);
+/// Hyperbolic tangent th x.
+Real Tanh(Real x);
 /// Cosine of an angle in degrees.
 Real CosDegrees(Real degrees);
 

@@ -25,7 +25,8 @@ struct TaggedRow {
   bool full_digits = false;
 };
 
-// Every field the chain knew when its tables were written by hand, and the layout's since; the windows' tags must give these and no others.
+// Every field the chain knew when its tables were written by hand, and the layout's and the
+// deck's since; the windows' tags must give these and no others.
 const TaggedRow kRows[] = {
     {kSource, "Form2", "Text13", kQp, "m³/s", "设计水位估算 设计流量Qp"},
     {kSource, "Form2", "Text14", kQc, "m³/s", "设计水位估算 河槽流量Qc"},
@@ -62,6 +63,9 @@ const TaggedRow kRows[] = {
     {kLink, "Form29", "Text11", kH, "m"},
     {kLink, "FormLayout", "Text5", kH, "m"},
     {kLink, "FormLayout", "Text6", kQp, "m³/s"},
+    {kLink, "FormDeck", "Text1", kH, "m"},
+    {kLink, "FormDeck", "Text2", kVc, "m/s"},
+    {kLink, "FormDeck", "Text4", kD, "mm"},
     {kLink, "Form30", "Text7", kH, "m"},
     {kHeld, "form3", "Text1", kQc, "m³/s"},
     {kHeld, "form3", "Text2", kVc, "m/s"},
