@@ -5,10 +5,14 @@
 #include <string>
 
 #include "book/chapter.h"
+#include "bridge/bridge_fields.h"
 #include "bridge/span_list.h"
-#include "common/format_pattern.h"
 
 namespace velmora {
+
+using bridge::kHintTitle;
+using bridge::ReadGiven;
+using bridge::ResultText;
 
 void PlaceSpans(const BridgeLayoutInput& in, LayoutGeometry& g) {
   const std::size_t piers = in.spans.size() - 1;
@@ -97,17 +101,6 @@ void LayoutFlowOf(const BridgeLayoutInput& in, const Waterway& w, LayoutFlow& f)
   f.lambda = f.blocked / f.area;
 }
 
-namespace {
-
-bool Blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == text.npos; }
-
-std::optional<Real> ReadGiven(const Press& press, std::string_view control) {
-  if (Blank(press.Text(control))) return std::nullopt;
-  return press.Read(control);
-}
-
-}  // namespace
-
 BridgeLayoutInput ReadBridgeLayoutInput(const Press& press) {
   BridgeLayoutInput in;
   in.xl = press.Read("Text1");
@@ -131,14 +124,6 @@ TypedWater ReadTypedWater(const Press& press) {
 }
 
 namespace {
-
-constexpr std::string_view kPattern = "#####.###";
-constexpr std::string_view kHintTitle = " ^_^ 提示";
-
-// Nothing reads "0" rather than a lone point, as form3's local scour does.
-std::string ResultText(Real value) {
-  return value == 0.0 ? std::string("0") : FormatPattern(value, kPattern);
-}
 
 // The text of a value the layout may have left unknown.
 std::string IfKnown(bool known, Real value) { return known ? ResultText(value) : std::string(); }

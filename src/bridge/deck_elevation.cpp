@@ -5,9 +5,13 @@
 #include <string>
 
 #include "book/chapter.h"
-#include "common/format_pattern.h"
+#include "bridge/bridge_fields.h"
 
 namespace velmora {
+
+using bridge::kHintTitle;
+using bridge::ReadGiven;
+using bridge::ResultText;
 
 Real BackwaterCoefficient(Real blocked_share) {
   if (blocked_share <= 10.0) return 0.05;
@@ -67,17 +71,6 @@ void DeckElevation(const DeckInput& in, DeckResult& r) {
   }
 }
 
-namespace {
-
-bool Blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == text.npos; }
-
-std::optional<Real> ReadGiven(const Press& press, std::string_view control) {
-  if (Blank(press.Text(control))) return std::nullopt;
-  return press.Read(control);
-}
-
-}  // namespace
-
 DeckInput ReadDeckInput(const Press& press) {
   DeckInput in;
   in.hs = press.Read("Text1");
@@ -106,15 +99,6 @@ DeckInput ReadDeckInput(const Press& press) {
 }
 
 namespace {
-
-constexpr std::string_view kPattern = "#####.###";
-constexpr std::string_view kHintTitle = " ^_^ 提示";
-
-// Nothing reads "0" rather than a lone point, as form3's local scour does: no backwater, no
-// further raising.
-std::string ResultText(Real value) {
-  return value == 0.0 ? std::string("0") : FormatPattern(value, kPattern);
-}
 
 void Compute(Press& press) {
   const DeckInput in = ReadDeckInput(press);

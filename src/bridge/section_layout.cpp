@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "bridge/bridge_fields.h"
 #include "bridge/span_list.h"
 
 namespace velmora {
@@ -114,8 +115,6 @@ Waterway SectionWaterway(const SectionGeometry& section, double xl, double xr,
 
 namespace {
 
-constexpr std::string_view kHintTitle = " ^_^ 提示";
-
 std::vector<double> Doubles(const std::vector<Real>& values) {
   std::vector<double> out;
   out.reserve(values.size());
@@ -143,7 +142,7 @@ Effects PressLayoutOverSection(const FormState& state, const SectionTexts& texts
     try {
       in = ReadBridgeLayoutInput(press);
     } catch (const SpanListError& e) {
-      press.Hint(kHintTitle, e.what());
+      press.Hint(bridge::kHintTitle, e.what());
       return;
     }
     std::string error;
@@ -160,7 +159,7 @@ Effects PressLayoutOverSection(const FormState& state, const SectionTexts& texts
       }
     }
     if (!error.empty()) {
-      press.Hint(kHintTitle, error);
+      press.Hint(bridge::kHintTitle, error);
       return;
     }
     LayoutFlow f;
