@@ -13,8 +13,7 @@
 
 namespace velmora {
 
-FieldTexts::FieldTexts(const Window& window)
-    : window_(&window), texts_(FieldList(window).size()) {}
+FieldTexts::FieldTexts(const Window& window) : window_(&window), texts_(FieldList(window).size()) {}
 
 std::span<const Field* const> FieldTexts::fields() const {
   if (window_ == nullptr) return {};
@@ -185,6 +184,28 @@ void Press::ShowReport() {
 
 namespace {
 
+// Runs `compute` over the press and takes its effects, ended by the first arithmetic fault. A
+// fault is recorded rather than thrown where it can be, so that most faulting presses end without
+// unwinding; what looks at a value after the fault still throws it.
+template <typename F>
+Effects Trapped(Press& press, F&& compute) {
+  const FaultTrap trap;
+  try {
+    compute();
+  } catch (const ArithmeticFault& fault) {
+    const FaultKind* first = FaultTrap::Fault();
+    const FaultKind kind = first != nullptr ? *first : fault.kind();
+    Effects effects = press.TakeEffects();
+    effects.push_back(effect::Fault{kind, FaultDescription(kind)});
+    return effects;
+  }
+  Effects effects = press.TakeEffects();
+  if (const FaultKind* fault = FaultTrap::Fault()) {
+    effects.push_back(effect::Fault{*fault, FaultDescription(*fault)});
+  }
+  return effects;
+}
+
 template <bool kTraced, typename State>
 TracedPress Run(const Window& window, std::string_view button, const State& state,
                 Effects storage = {}) {
@@ -198,10 +219,7 @@ TracedPress Run(const Window& window, std::string_view button, const State& stat
     }
   }();
   if constexpr (kTraced) press.TraceReads();
-  // A fault is recorded rather than thrown where it can be, so that most faulting presses end
-  // without unwinding; what looks at a value after the fault still throws it.
-  const FaultTrap trap;
-  try {
+  Effects effects = Trapped(press, [&] {
     std::visit(
         [&](const auto& action) {
           using A = std::decay_t<decltype(action)>;
@@ -218,18 +236,7 @@ TracedPress Run(const Window& window, std::string_view button, const State& stat
           }
         },
         found->action);
-  } catch (const ArithmeticFault& fault) {
-    const FaultKind* first = FaultTrap::Fault();
-    const FaultKind kind = first != nullptr ? *first : fault.kind();
-    Effects effects = press.TakeEffects();
-    effects.push_back(effect::Fault{kind, FaultDescription(kind)});
-    if constexpr (kTraced) return {std::move(effects), press.FieldsRead()};
-    return {std::move(effects), {}};
-  }
-  Effects effects = press.TakeEffects();
-  if (const FaultKind* fault = FaultTrap::Fault()) {
-    effects.push_back(effect::Fault{*fault, FaultDescription(*fault)});
-  }
+  });
   if constexpr (kTraced) return {std::move(effects), press.FieldsRead()};
   return {std::move(effects), {}};
 }
@@ -252,21 +259,7 @@ void PressButton(const Window& window, std::string_view button, const FlatState&
 Effects PressWith(const Window& window, const FormState& state,
                   const std::function<void(Press&)>& compute) {
   Press press(window, state);
-  const FaultTrap trap;
-  try {
-    compute(press);
-  } catch (const ArithmeticFault& fault) {
-    const FaultKind* first = FaultTrap::Fault();
-    Effects effects = press.TakeEffects();
-    const FaultKind kind = first != nullptr ? *first : fault.kind();
-    effects.push_back(effect::Fault{kind, FaultDescription(kind)});
-    return effects;
-  }
-  Effects effects = press.TakeEffects();
-  if (const FaultKind* fault = FaultTrap::Fault()) {
-    effects.push_back(effect::Fault{*fault, FaultDescription(*fault)});
-  }
-  return effects;
+  return Trapped(press, [&] { compute(press); });
 }
 
 TracedPress PressButtonTraced(const Window& window, std::string_view button,
