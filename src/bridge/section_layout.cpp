@@ -55,6 +55,8 @@ Waterway SectionWaterway(const SectionGeometry& section, double xl, double xr,
   const std::vector<SectionPoint>& points = section.points();
   const double first = points.front().station;
   const double last = points.back().station;
+  // Pier widths typed below zero can draw the right abutment back past the left one.
+  if (!(xr > xl)) throw SectionError("右桥台起点距须大于左桥台起点距：请检查净跨径与桥墩宽度");
   if (!(xl >= first && xr <= last)) {
     throw SectionError("桥台须在实测断面范围内：断面起点距" + Metres(first) + "至" + Metres(last) +
                        "，左桥台" + Metres(xl) + "，右桥台" + Metres(xr));

@@ -96,6 +96,11 @@ TEST(SectionWaterwayTest, AbutmentOutsideTheSectionIsRefused) {
   }
 }
 
+TEST(SectionWaterwayTest, AbutmentsTheWrongWayRoundAreRefused) {
+  EXPECT_THROW(SectionWaterway(SectionGeometry(kPoints, std::nullopt), 60, 40, {}, 8),
+               SectionError);
+}
+
 TEST(GroundAtTest, InterpolatesAndTakesAWallsFoot) {
   const std::vector<SectionPoint> points = {{0, 5}, {10, 3}, {10, 1}, {20, 1}};
   EXPECT_DOUBLE_EQ(GroundAt(points, 5), 4);
