@@ -223,8 +223,9 @@ void Chapter::Branch(std::string text) { content_.branches.push_back(std::move(t
 
 void Chapter::Note(std::string text) { content_.notes.push_back(std::move(text)); }
 
-ChapterContent Chapter::Finish() {
-  const Effects effects = PressButton(window_, button_.control, before_);
+ChapterContent Chapter::Finish() { return Finish(PressButton(window_, button_.control, before_)); }
+
+ChapterContent Chapter::Finish(const Effects& effects) {
   const FormState after = ApplyEffects(before_, effects);
   std::vector<std::string> written;
   for (const Effect& effect : effects) {

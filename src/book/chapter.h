@@ -126,6 +126,9 @@ class Chapter {
 
   /// The chapter; the results, messages, writes and report come from the press of the button.
   ChapterContent Finish();
+  /// The same from the effects of a press already made: one that takes more than the window's
+  /// state (a surveyed section).
+  ChapterContent Finish(const Effects& effects);
 
  private:
   struct Pending {

@@ -135,6 +135,9 @@ std::string ListJson(const Window& window) {
     w.Key("label").String(field->label.caption);
     w.Key("default").String(field->role == FieldRole::kInput ? field->default_text : "");
     w.Key("role").String(field->role == FieldRole::kInput ? "input" : "result");
+    // As the book typesets them: "h_{cm}" is h with the subscript cm.
+    w.Key("symbol").String(field->symbol);
+    w.Key("unit").String(field->unit);
     w.EndObject();
   }
   w.EndArray();

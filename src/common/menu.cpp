@@ -49,6 +49,10 @@ const std::vector<MenuItem>& MainMenu() {
                               Command("输沙平衡公式", "输沙平衡公式", "Form45"),
                               Command("基本河宽公式", "基本河宽公式", "Form46"),
                           }),
+                  Separator("桥孔设计分隔1"),
+                  Command("桥孔布置", "桥孔布置", "FormLayout"),
+                  Separator("桥孔设计分隔2"),
+                  Command("桥面最低高程", "桥面最低高程", "FormDeck"),
               }),
       Submenu("设计水位估算菜单", "设计水位估算",
               {

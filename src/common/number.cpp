@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace velmora {
 
@@ -103,6 +104,12 @@ Real Exp(Real x) { return Finite(std::exp(Raw(x))); }
 Real Sqrt(Real x) {
   if (Raw(x) < 0.0) return Fault(FaultKind::kInvalidArgument);
   return Finite(std::sqrt(Raw(x)));
+}
+
+Real Tanh(Real x) { return Finite(std::tanh(Raw(x))); }
+
+Real CosDegrees(Real degrees) {
+  return Finite(std::cos(Raw(degrees) * (std::numbers::pi / 180.0)));
 }
 
 Single ToSingle(Real x) {

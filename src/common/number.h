@@ -129,6 +129,10 @@ Real Ln(Real x);
 Real Exp(Real x);
 /// Square root; x < 0 is an invalid argument.
 Real Sqrt(Real x);
+/// Hyperbolic tangent th x.
+Real Tanh(Real x);
+/// Cosine of an angle in degrees.
+Real CosDegrees(Real degrees);
 
 /// The nearest single; a value beyond the single range is an overflow.
 Single ToSingle(Real x);

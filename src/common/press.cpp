@@ -184,6 +184,28 @@ void Press::ShowReport() {
 
 namespace {
 
+// Runs `compute` over the press and takes its effects, ended by the first arithmetic fault. A
+// fault is recorded rather than thrown where it can be, so that most faulting presses end without
+// unwinding; what looks at a value after the fault still throws it.
+template <typename F>
+Effects Trapped(Press& press, F&& compute) {
+  const FaultTrap trap;
+  try {
+    compute();
+  } catch (const ArithmeticFault& fault) {
+    const FaultKind* first = FaultTrap::Fault();
+    const FaultKind kind = first != nullptr ? *first : fault.kind();
+    Effects effects = press.TakeEffects();
+    effects.push_back(effect::Fault{kind, FaultDescription(kind)});
+    return effects;
+  }
+  Effects effects = press.TakeEffects();
+  if (const FaultKind* fault = FaultTrap::Fault()) {
+    effects.push_back(effect::Fault{*fault, FaultDescription(*fault)});
+  }
+  return effects;
+}
+
 template <bool kTraced, typename State>
 TracedPress Run(const Window& window, std::string_view button, const State& state,
                 Effects storage = {}) {
@@ -197,10 +219,7 @@ TracedPress Run(const Window& window, std::string_view button, const State& stat
     }
   }();
   if constexpr (kTraced) press.TraceReads();
-  // A fault is recorded rather than thrown where it can be, so that most faulting presses end
-  // without unwinding; what looks at a value after the fault still throws it.
-  const FaultTrap trap;
-  try {
+  Effects effects = Trapped(press, [&] {
     std::visit(
         [&](const auto& action) {
           using A = std::decay_t<decltype(action)>;
@@ -217,18 +236,7 @@ TracedPress Run(const Window& window, std::string_view button, const State& stat
           }
         },
         found->action);
-  } catch (const ArithmeticFault& fault) {
-    const FaultKind* first = FaultTrap::Fault();
-    const FaultKind kind = first != nullptr ? *first : fault.kind();
-    Effects effects = press.TakeEffects();
-    effects.push_back(effect::Fault{kind, FaultDescription(kind)});
-    if constexpr (kTraced) return {std::move(effects), press.FieldsRead()};
-    return {std::move(effects), {}};
-  }
-  Effects effects = press.TakeEffects();
-  if (const FaultKind* fault = FaultTrap::Fault()) {
-    effects.push_back(effect::Fault{*fault, FaultDescription(*fault)});
-  }
+  });
   if constexpr (kTraced) return {std::move(effects), press.FieldsRead()};
   return {std::move(effects), {}};
 }
@@ -246,6 +254,12 @@ Effects PressButton(const Window& window, std::string_view button, const FlatSta
 void PressButton(const Window& window, std::string_view button, const FlatState& state,
                  Effects& effects) {
   effects = Run<false>(window, button, state, std::move(effects)).effects;
+}
+
+Effects PressWith(const Window& window, const FormState& state,
+                  const std::function<void(Press&)>& compute) {
+  Press press(window, state);
+  return Trapped(press, [&] { compute(press); });
 }
 
 TracedPress PressButtonTraced(const Window& window, std::string_view button,

@@ -235,6 +235,11 @@ Effects PressButton(const Window& window, std::string_view button, const FlatSta
 void PressButton(const Window& window, std::string_view button, const FlatState& state,
                  Effects& effects);
 
+/// Runs a computation of the window that takes more than the window's state (a surveyed section
+/// the project holds) as a press does: its effects, ended by the fault if one stops it.
+Effects PressWith(const Window& window, const FormState& state,
+                  const std::function<void(Press&)>& compute);
+
 /// A press with the fields its handler read as numbers, in the order first read.
 struct TracedPress {
   Effects effects;

@@ -19,6 +19,8 @@ const Window* FindWindow(std::string_view form);
 // Each subsystem lists its own windows, in menu order.
 std::vector<const Window*> DischargeWindows();
 std::vector<const Window*> OpeningWindows();
+// The spans and piers and the deck's lowest elevation, after the opening lengths in their menu.
+std::vector<const Window*> BridgeWindows();
 std::vector<const Window*> WaterLevelWindows();
 std::vector<const Window*> ScourWindows();
 std::vector<const Window*> ReferenceWindows();

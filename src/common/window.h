@@ -62,6 +62,13 @@ struct Label {
 
 enum class FieldRole { kInput, kResult };
 
+/// What a field's text holds where it is not one number.
+enum class FieldText {
+  kNumber,  // one number, as ValueOfText reads it
+  kList,    // numbers in a row, read by its window: spans "3×30,25", stations "201.65，228.95"
+  kWords,   // a result in words: "满足", "Hmin（控制）"
+};
+
 /// An open end of a range.
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 
@@ -89,6 +96,7 @@ struct Field {
   std::optional<FieldRange> range = {};
   std::optional<QuantityTag> quantity = {};  // the chain's quantity it stands for
   std::vector<ScourTag> scour = {};          // the scour summary's depths it holds
+  FieldText text = FieldText::kNumber;
 
   /// This field with its symbol (book::Markup) and unit.
   Field Is(std::string_view symbol_markup, std::string_view unit_text = {}) const {
@@ -107,6 +115,18 @@ struct Field {
   Field RoughnessWithin(double low, double high) const {
     Field f = *this;
     f.range = FieldRange{.low = low, .high = high, .roughness = true};
+    return f;
+  }
+  /// This field holding a list of numbers.
+  Field AsList() const {
+    Field f = *this;
+    f.text = FieldText::kList;
+    return f;
+  }
+  /// This result in words.
+  Field AsWords() const {
+    Field f = *this;
+    f.text = FieldText::kWords;
     return f;
   }
   /// This field under a name of its own in the book.

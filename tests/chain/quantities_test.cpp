@@ -25,8 +25,8 @@ struct TaggedRow {
   bool full_digits = false;
 };
 
-// Every field the chain knew when its tables were written by hand; the windows' tags must give
-// these and no others.
+// Every field the chain knew when its tables were written by hand, and the layout's and the
+// deck's since; the windows' tags must give these and no others.
 const TaggedRow kRows[] = {
     {kSource, "Form2", "Text13", kQp, "m³/s", "设计水位估算 设计流量Qp"},
     {kSource, "Form2", "Text14", kQc, "m³/s", "设计水位估算 河槽流量Qc"},
@@ -41,6 +41,9 @@ const TaggedRow kRows[] = {
     {kSource, "Form2", "Text21", kHtq, "m", "设计水位估算 河滩平均水深htj"},
     {kSource, "ScourSummary", "H", kH, "m", "冲刷汇总及最低冲刷线高程 设计水位标高H"},
     {kSource, "form3", "Text3", kD, "mm", "非粘性土河床桥墩冲刷计算（河槽） 河床平均粒径d"},
+    {kSource, "FormLayout", "Text8", kBcg, "m", "桥孔布置 河槽宽度Bcg"},
+    {kSource, "FormLayout", "Text22", kBcj, "m", "桥孔布置 河槽桥孔过水净宽Bcj"},
+    {kSource, "FormLayout", "Text24", kBtj, "m", "桥孔布置 河滩桥孔过水净宽Btj"},
     {kLink, "form3", "Text25", kQp, "m³/s"},
     {kLink, "form3", "Text24", kQt, "m³/s"},
     {kLink, "form3", "Text26", kBc, "m"},
@@ -58,6 +61,11 @@ const TaggedRow kRows[] = {
     {kLink, "Form45", "Text1", kQp, "m³/s"},
     {kLink, "Form45", "Text4", kD, "m", "", true},
     {kLink, "Form29", "Text11", kH, "m"},
+    {kLink, "FormLayout", "Text5", kH, "m"},
+    {kLink, "FormLayout", "Text6", kQp, "m³/s"},
+    {kLink, "FormDeck", "Text1", kH, "m"},
+    {kLink, "FormDeck", "Text2", kVc, "m/s"},
+    {kLink, "FormDeck", "Text4", kD, "mm"},
     {kLink, "Form30", "Text7", kH, "m"},
     {kHeld, "form3", "Text1", kQc, "m³/s"},
     {kHeld, "form3", "Text2", kVc, "m/s"},
@@ -79,6 +87,7 @@ const TaggedRow kRows[] = {
     {kHeld, "Form35", "Text6", kLj, "m"},
     {kHeld, "Form36", "Text5", kLj, "m"},
     {kHeld, "Form45", "Text6", kLj, "m"},
+    {kHeld, "FormLayout", "Text7", kLj, "m"},
 };
 
 class TaggedFieldTest : public testing::TestWithParam<TaggedRow> {};

@@ -122,10 +122,11 @@ TEST(RunnerList, ListsForm31WithFieldsLabelsAndDefaults) {
   ASSERT_FALSE(form31.empty());
   EXPECT_NE(form31.find(R"("caption":"利用流域面积比拟法计算设计流量","kind":"calculator")"),
             std::string::npos);
-  EXPECT_NE(form31.find(R"({"control":"Text4","label":"面积指数n：","default":"","role":"input"})"),
+  EXPECT_NE(form31.find(R"({"control":"Text4","label":"面积指数n：","default":"","role":"input",)"
+                        R"("symbol":"n","unit":""})"),
             std::string::npos);
   EXPECT_NE(form31.find(R"({"control":"Text5","label":"水文计算断面的设计流量：","default":"",)"
-                        R"("role":"result"})"),
+                        R"("role":"result","symbol":"Q_1","unit":"m³/s"})"),
             std::string::npos);
   EXPECT_NE(form31.find(R"({"control":"Label6","caption":"面积指数n：","event":"double_click")"),
             std::string::npos);

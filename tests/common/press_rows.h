@@ -38,17 +38,20 @@ inline PressCase Faulty(const char* name, const char* button, Texts typed, Fault
   return {name, button, std::move(typed), {}, {}, kind};
 }
 
-/// Presses the row's button with every result field holding a previous text, so that a result a
-/// press leaves alone is seen as such.
-inline void ExpectPress(const Window& window, const PressCase& c) {
+/// The state a row presses in: its inputs typed over the defaults, and every result field
+/// holding a previous text, so that a result a press leaves alone is seen as such.
+inline FormState RowState(const Window& window, const PressCase& c) {
   FormState before = DefaultState(window);
   for (const Field* field : Fields(window)) {
     if (field->role == FieldRole::kResult) before.fields[std::string(field->control)] = "previous";
   }
   for (const auto& [control, text] : c.typed) before.fields[control] = text;
-  const Effects effects = PressButton(window, c.button, before);
-  const FormState after = ApplyEffects(before, effects);
+  return before;
+}
 
+/// Checks what a press made in `RowState` did against the row.
+inline void ExpectEffects(const FormState& before, const Effects& effects, const PressCase& c) {
+  const FormState after = ApplyEffects(before, effects);
   const effect::Fault* fault = FaultOf(effects);
   EXPECT_EQ(fault ? std::optional(fault->kind) : std::nullopt, c.fault);
   Texts changed;
@@ -63,6 +66,12 @@ inline void ExpectPress(const Window& window, const PressCase& c) {
     }
   }
   EXPECT_EQ(writes, c.writes);
+}
+
+/// Presses the row's button of the window.
+inline void ExpectPress(const Window& window, const PressCase& c) {
+  const FormState before = RowState(window, c);
+  ExpectEffects(before, PressButton(window, c.button, before), c);
 }
 
 inline std::string RowName(const testing::TestParamInfo<PressCase>& info) {

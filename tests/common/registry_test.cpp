@@ -82,6 +82,9 @@ TEST(RegistryTest, DefaultsArePlainNumbersAndResultsHaveNone) {
     for (const Field* field : Fields(*window)) {
       if (field->role == FieldRole::kResult) {
         EXPECT_TRUE(field->default_text.empty()) << window->form << " " << field->control;
+      } else if (field->text == FieldText::kList) {
+        // A list is read by its own window, whose tests press the default.
+        EXPECT_FALSE(field->default_text.empty()) << window->form << " " << field->control;
       } else {
         EXPECT_TRUE(IsPlainNumber(field->default_text)) << window->form << " " << field->control;
       }

@@ -114,6 +114,30 @@ bool HasNanOrInf(const std::string& text) {
   return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
 }
 
+bool NumberText(const std::string& text) {
+  return text == "0" || std::regex_match(text, kResultText);
+}
+
+// A result as its field's kind allows: one number, numbers in a row, or words without nan or inf.
+bool SoundResult(const Field& field, const std::string& text) {
+  switch (field.text) {
+    case FieldText::kNumber:
+      return NumberText(text);
+    case FieldText::kList: {
+      const std::string comma = "，";
+      for (std::size_t at = 0;;) {
+        const std::size_t end = text.find(comma, at);
+        if (!NumberText(text.substr(at, end - at))) return false;
+        if (end == std::string::npos) return true;
+        at = end + comma.size();
+      }
+    }
+    case FieldText::kWords:
+      return !HasNanOrInf(text);
+  }
+  return false;
+}
+
 struct Counts {
   long presses = 0;
   long faults = 0;
@@ -179,7 +203,7 @@ int main(int argc, char** argv) {
             if (!set->text.empty()) problems.push_back("clear wrote text");
           } else if (field->role != FieldRole::kResult) {
             problems.push_back("wrote input field " + set->control);
-          } else if (set->text != "0" && !std::regex_match(set->text, kResultText)) {
+          } else if (!SoundResult(*field, set->text)) {
             problems.push_back("bad result text " + set->control + "=" + set->text);
           }
           if (fault != nullptr && !set->text.empty() &&
