@@ -545,13 +545,24 @@ QTableView* TableView::AddFrozenPane(const QString& name) {
   pane->verticalHeader()->hide();
   pane->horizontalHeader()->setMinimumSectionSize(1);
   pane->verticalHeader()->setMinimumSectionSize(1);
-  for (int c = 0; c < model()->columnCount(); ++c) pane->setColumnWidth(c, columnWidth(c));
+  const int columns = model()->columnCount();
+  for (int c = 0; c < columns; ++c) pane->setColumnWidth(c, columnWidth(c));
+  // Each span once, from its top left cell: the cells it covers report it too.
+  std::vector<bool> covered(static_cast<std::size_t>(model()->rowCount() * columns), false);
   for (int r = 0; r < model()->rowCount(); ++r) {
     pane->setRowHeight(r, rowHeight(r));
     pane->setRowHidden(r, isRowHidden(r));
-    for (int c = 0; c < model()->columnCount(); ++c) {
-      if (rowSpan(r, c) > 1 || columnSpan(r, c) > 1)
-        pane->setSpan(r, c, rowSpan(r, c), columnSpan(r, c));
+    for (int c = 0; c < columns; ++c) {
+      if (covered[static_cast<std::size_t>(r * columns + c)]) continue;
+      const int rows_spanned = rowSpan(r, c);
+      const int columns_spanned = columnSpan(r, c);
+      if (rows_spanned == 1 && columns_spanned == 1) continue;
+      pane->setSpan(r, c, rows_spanned, columns_spanned);
+      for (int i = r; i < r + rows_spanned; ++i) {
+        for (int k = c; k < c + columns_spanned; ++k) {
+          covered[static_cast<std::size_t>(i * columns + k)] = true;
+        }
+      }
     }
   }
   pane->addActions(actions());

@@ -34,6 +34,15 @@ const velmora::Window& LocalChoice() {
   return window;
 }
 
+// Every warning Qt prints while the handler is installed.
+QStringList g_warnings;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  // The offscreen platform's own remark on every window, not the program's.
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (type != QtDebugMsg && type != QtInfoMsg) g_warnings << message;
+}
+
 }  // namespace
 
 class ReferenceWindowsTest : public QObject {
@@ -43,6 +52,19 @@ class ReferenceWindowsTest : public QObject {
   void initTestCase() { velmora::InstallFonts(); }
   void init() { manager_ = new WindowManager; }
   void cleanup() { VELMORA_SHELL_CLEANUP(manager_, answerer_); }
+
+  // Every reference window opens, its frozen pane included, without a word from Qt.
+  void referenceWindowsOpenWithoutWarnings() {
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+    for (const velmora::Window* window : velmora::AllWindows()) {
+      if (window->kind != velmora::WindowKind::kReference) continue;
+      manager_->Open(window->form);
+      Settle();
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+  }
 
   void openingAgainBringsTheOneWindowToTheFront() {
     QWidget* form9 = manager_->Open("Form9");
