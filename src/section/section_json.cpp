@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "section/section_points.h"
+
 namespace velmora {
 namespace {
 
@@ -45,6 +47,9 @@ json SectionInputToJson(const SectionInput& input) {
 SectionInput SectionInputFromJson(const json& in) {
   if (!in.is_object() || !in.contains("points") || !in["points"].is_array()) {
     throw SectionError("断面数据已损坏：缺少断面点");
+  }
+  if (in["points"].size() > kMaxSectionPoints) {
+    throw SectionError("断面数据已损坏：" + TooManyPoints(in["points"].size()));
   }
   SectionInput input;
   for (const json& p : in["points"]) {

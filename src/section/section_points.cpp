@@ -46,6 +46,11 @@ std::optional<double> CellNumber(std::string_view cell) {
   return value;
 }
 
+std::string TooManyPoints(std::size_t points) {
+  return "断面点过多（" + std::to_string(points) + " 个），最多 " +
+         std::to_string(kMaxSectionPoints) + " 个";
+}
+
 std::vector<SectionPoint> ParseSectionPoints(std::string_view text) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<SectionPoint> points;
@@ -61,12 +66,19 @@ std::vector<SectionPoint> ParseSectionPoints(std::string_view text) {
     const std::optional<double> station = !cells.empty() ? CellNumber(cells[0]) : std::nullopt;
     const std::optional<double> elevation = cells.size() >= 2 ? CellNumber(cells[1]) : std::nullopt;
     if (station && elevation) {
+      if (points.size() == kMaxSectionPoints) throw SectionError(TooManyPoints(points.size() + 1));
       points.push_back({*station, *elevation});
     } else if (header_allowed && !station && !elevation) {
       // A header such as "起点距,高程": only before the first point.
     } else {
-      throw SectionError("第" + std::to_string(number) + "行不是两个数（起点距,高程）：" +
-                         std::string(line));
+      // A line of a damaged file may be megabytes long: its start names it.
+      constexpr std::size_t kShown = 40;
+      std::string shown(line.substr(0, kShown));
+      while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) {
+        shown.pop_back();  // no half character
+      }
+      if (line.size() > kShown) shown += "…";
+      throw SectionError("第" + std::to_string(number) + "行不是两个数（起点距,高程）：" + shown);
     }
     header_allowed = false;
   }

@@ -18,9 +18,16 @@ std::vector<std::string> SplitCells(std::string_view line);
 /// A whole cell as a number ("+1.5", "2e3"), independent of the locale; nothing otherwise.
 std::optional<double> CellNumber(std::string_view cell);
 
+/// The most points a section may have: far beyond any survey, and what the table and the plot
+/// still handle at once.
+inline constexpr std::size_t kMaxSectionPoints = 1'000'000;
+/// The refusal of more points than that.
+std::string TooManyPoints(std::size_t points);
+
 /// One point per line, station then elevation (further cells ignored); blank lines and lines
 /// starting with '#' skipped; a header line before the first point allowed; a UTF-8 byte-order
-/// mark ignored. Throws SectionError naming the line that is not two numbers.
+/// mark ignored. Throws SectionError naming the line that is not two numbers, or for more than
+/// kMaxSectionPoints points.
 std::vector<SectionPoint> ParseSectionPoints(std::string_view text);
 
 }  // namespace velmora

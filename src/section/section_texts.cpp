@@ -139,6 +139,9 @@ SectionTexts SectionFromFileText(std::string_view text) {
   if (!typed.is_object() || !typed.contains("points") || !typed["points"].is_array()) {
     throw SectionError("断面数据已损坏：缺少断面点");
   }
+  if (typed["points"].size() > kMaxSectionPoints) {
+    throw SectionError("断面数据已损坏：" + TooManyPoints(typed["points"].size()));
+  }
   SectionTexts texts;
   for (const json& row : typed["points"]) {
     if (!row.is_array() || row.size() != 2) throw SectionError("断面数据已损坏：断面点须为两格");

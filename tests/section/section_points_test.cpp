@@ -36,14 +36,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(SectionPointsTest, NamesTheLineThatIsNotTwoNumbers) {
+  // A long line is named by its start; a file of more points than a section may have, by
+  // their number.
+  std::string points;
+  for (std::size_t i = 0; i <= kMaxSectionPoints; ++i) points += "1,2\n";
   for (const auto& [text, line] :
-       {std::pair{"0,1\n1,x\n", "第2行"}, std::pair{"0,1\nx,y\n", "第2行"},
-        std::pair{"# c\n0,1\n2\n", "第3行"}}) {
+       {std::pair<std::string, std::string>{"0,1\n1,x\n", "第2行"},
+        {"0,1\nx,y\n", "第2行"},
+        {"# c\n0,1\n2\n", "第3行"},
+        {"0,1\n" + std::string(100000, 'x') + "\n",
+         "第2行不是两个数（起点距,高程）：" + std::string(40, 'x') + "…"},
+        {points, "断面点过多（1000001 个），最多 1000000 个"}}) {
     try {
       ParseSectionPoints(text);
-      ADD_FAILURE() << text;
+      ADD_FAILURE() << line;
     } catch (const SectionError& e) {
       EXPECT_NE(std::string(e.what()).find(line), std::string::npos) << e.what();
+      EXPECT_LT(std::string(e.what()).size(), 200U);
     }
   }
 }
