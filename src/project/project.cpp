@@ -316,7 +316,9 @@ ProjectRead ParseProject(std::string_view text) {
     read.error = "这不是 Velmora 工程文件。";
     return read;
   }
-  const Value& version = root["version"];
+  static const Value kNone;
+  const auto found = root.find("version");
+  const Value& version = found == root.end() ? kNone : *found;
   if (!version.is_number_integer() || version.get<long long>() < 1) {
     read.error = "工程文件已损坏：“version”应为正整数。";
     return read;

@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NewerVersion", R"({"format":"velmora-project","version":2})",
                     "此工程由较新版本的 Velmora 保存（格式版本 2），本程序只能读取格式版本 1 "
                     "的工程。"},
+        // Found by the fuzzer: reading a member that is not there.
+        RefusalCase{"NoVersion", R"({"format":"velmora-project"})",
+                    "工程文件已损坏：“version”应为正整数。"},
         RefusalCase{"VersionNotANumber", R"({"format":"velmora-project","version":"1"})",
                     "工程文件已损坏：“version”应为正整数。"},
         RefusalCase{"FieldNotText",
