@@ -25,6 +25,7 @@ void DiffWindows(const std::map<std::string, WindowState, std::less<>>& before,
                  const std::map<std::string, WindowState, std::less<>>& after,
                  ProjectChange& change) {
   std::vector<std::string_view> forms;
+  forms.reserve(before.size() + after.size());
   for (const auto& [form, state] : before) forms.push_back(form);
   for (const auto& [form, state] : after) forms.push_back(form);
   std::sort(forms.begin(), forms.end());

@@ -548,19 +548,23 @@ QTableView* TableView::AddFrozenPane(const QString& name) {
   const int columns = model()->columnCount();
   for (int c = 0; c < columns; ++c) pane->setColumnWidth(c, columnWidth(c));
   // Each span once, from its top left cell: the cells it covers report it too.
-  std::vector<bool> covered(static_cast<std::size_t>(model()->rowCount() * columns), false);
+  const auto at = [columns](int row, int column) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+           static_cast<std::size_t>(column);
+  };
+  std::vector<bool> covered(at(model()->rowCount(), 0), false);
   for (int r = 0; r < model()->rowCount(); ++r) {
     pane->setRowHeight(r, rowHeight(r));
     pane->setRowHidden(r, isRowHidden(r));
     for (int c = 0; c < columns; ++c) {
-      if (covered[static_cast<std::size_t>(r * columns + c)]) continue;
+      if (covered[at(r, c)]) continue;
       const int rows_spanned = rowSpan(r, c);
       const int columns_spanned = columnSpan(r, c);
       if (rows_spanned == 1 && columns_spanned == 1) continue;
       pane->setSpan(r, c, rows_spanned, columns_spanned);
       for (int i = r; i < r + rows_spanned; ++i) {
         for (int k = c; k < c + columns_spanned; ++k) {
-          covered[static_cast<std::size_t>(i * columns + k)] = true;
+          covered[at(i, k)] = true;
         }
       }
     }
