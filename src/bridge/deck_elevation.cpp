@@ -235,7 +235,9 @@ const Window& FormDeck() {
                        InputField("Text2", "", "天然平均流速V0M（m/s）：", "2.352")
                            .Is("V_{0M}", "m/s")
                            .Follows(Quantity::kVc),
-                       InputField("Text3", "", "桥下平均流速Vq（m/s）：", "2.357").Is("V_q", "m/s"),
+                       InputField("Text3", "", "桥下平均流速Vq（m/s）：", "2.357")
+                           .Is("V_q", "m/s")
+                           .Follows(Quantity::kVq),
                        InputField("Text4", "", "河床平均粒径d（mm）：", "22.61")
                            .Is("d", "mm")
                            .Follows(Quantity::kD),
@@ -304,7 +306,9 @@ const Window& FormDeck() {
                            .Is("2h_L/3", "m")
                            .Named("波浪高出静水面部分"),
                        ResultField("Text28", "", "其他壅高之和（m）：").Is("ΣΔh", "m"),
-                       ResultField("Text29", "", "桥面最低高程Hmin（m）：").Is("H_{min}", "m"),
+                       ResultField("Text29", "", "桥面最低高程Hmin（m）：")
+                           .Is("H_{min}", "m")
+                           .Produces(Quantity::kHmin),
                        ResultField("Text30", "", "通航要求Htn+HM+Δh0（m）：")
                            .Is("H_{tn}+H_M+Δh_0", "m")
                            .Named("通航要求的桥面最低高程"),
