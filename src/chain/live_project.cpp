@@ -151,7 +151,7 @@ LivePress LiveProject::Press(std::string_view form, std::string_view button) {
   const Window* window = FindWindow(form);
   if (window == nullptr) return press;
   press.before = StateOf(*window).form;
-  press.effects = PressButton(*window, button, press.before);
+  press.effects = PressInProject(project_, *window, button, press.before);
   if (!KeepsState(*window)) return press;
   press.change = Track([&] { ApplyPress(project_, *window, button, press.effects); });
   return press;

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "book/chapter.h"
 #include "book/document.h"
 #include "common/press.h"
 
@@ -18,6 +19,9 @@ book::Document PressChapter(const Window& window, std::string_view button, const
 /// The same from the effects the press already gave, so that nothing is computed twice.
 book::Document PressChapter(const Window& window, std::string_view button, const FormState& before,
                             const Effects& effects);
+
+/// A calculator's own chapter as a chapter of the book: its page header and the lines to sign on.
+book::Document OwnChapter(const book::ChapterContent& content);
 
 /// The buttons of a window that compute something (their action is a handler).
 std::vector<const Button*> CalculatingButtons(const Window& window);

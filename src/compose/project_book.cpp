@@ -5,6 +5,7 @@
 #include <ctime>
 #include <variant>
 
+#include "bridge/section_layout.h"
 #include "chain/plausibility.h"
 #include "chain/recalculate.h"
 #include "common/format_pattern.h"
@@ -115,6 +116,20 @@ std::string Today() {
          std::to_string(local.tm_mday) + "日";
 }
 
+// A press's chapter in the book: the layout over the project's surveyed section measures its
+// water there, as its press did.
+book::Document ChapterOf(const Project& project, const ProjectPress& press,
+                         const Effects& effects) {
+  if (press.window->form == "FormLayout" && press.button == "Command1" &&
+      !IsEmpty(project.section)) {
+    if (std::optional<book::ChapterContent> own =
+            LayoutChapterOverSection(press.before, project.section)) {
+      return OwnChapter(*own);
+    }
+  }
+  return PressChapter(*press.window, press.button, press.before, effects);
+}
+
 }  // namespace
 
 book::Document ScourSummaryChapter(const chain::ScourSummary& summary) {
@@ -178,10 +193,10 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
   std::vector<std::string> stale;
   for (const ProjectPress& press : presses) {
     // A stale window's chapter shows what it holds: its press on its own, unchanged inputs.
-    const Effects effects = press.stale.empty()
-                                ? press.effects
-                                : PressButton(*press.window, press.button, press.before);
-    book::Document chapter = PressChapter(*press.window, press.button, press.before, effects);
+    const Effects effects = press.stale.empty() ? press.effects
+                                                : PressInProject(recalculated, *press.window,
+                                                                 press.button, press.before);
+    book::Document chapter = ChapterOf(recalculated, press, effects);
     if (!press.stale.empty()) {
       AddStaleNote(chapter, press.stale);
       stale.push_back(std::string(press.window->caption) + "：" + press.stale);
