@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole bridge over a surveyed section: design level, opening, layout, scour and deck, and
+// what a changed design discharge moves through them.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "chain/dependencies.h"
+#include "chain/live_project.h"
+#include "chain/scour_summary.h"
+#include "common/format_pattern.h"
+#include "project_chain.h"
+#include "river_section.h"
+
+namespace velmora {
+namespace {
+
+// Nine spans of 12 m from station 85 on the river section, at the level of 366.74 m³/s
+// (101.90 m): the first pier stands in the left floodplain's water, the next five in the channel
+// between the splits at 100 and 175, one in the right floodplain's water, the last on ground
+// above the water.
+const std::map<std::string, std::string> kLayout = {
+    {"Text1", "85"}, {"Text2", "9×12"}, {"Text3", "1.5"}, {"Text4", "0"}};
+
+// The opening windows' own coefficients; their discharges and widths follow the trial.
+const std::map<std::string, std::map<std::string, std::string>> kOpening = {
+    {"Form35", {{"Text4", ".84"}, {"Text5", ".9"}}},
+    {"Form36", {{"Text3", "30"}, {"Text4", "6"}}},
+    {"Form45", {{"Text2", "350"}, {"Text3", "200"}}}};
+
+// Pressed as the engineer goes: the section's level into the trial, the opening, the layout over
+// the section, the scour windows taking what it gives, the deck last.
+Project BridgeProject(const std::string& catchment) {
+  Project project = ChainProject(catchment, "229");
+  project.section = TextsOf(RiverSection(true));
+  Recalculate(project);
+  PressInto(project, "Form35", "Command1", kOpening.at("Form35"));
+  PressInto(project, "FormLayout", "Command1", kLayout);
+  PressInto(project, "form3", "Command1");
+  PressInto(project, "form1", "Command1");
+  PressInto(project, "FormDeck", "Command1");
+  return project;
+}
+
+std::string TextOf(const Project& project, const char* form, const char* control) {
+  return project.windows.at(form).form.fields.at(control);
+}
+
+std::string ScourLine(const Project& project, const char* key) {
+  for (const chain::ScourElement& e : chain::SummarizeScour(project).elements) {
+    if (e.key == key && e.scour_line) return std::to_string(*e.scour_line);
+  }
+  return "（无）";
+}
+
+struct MovedCase {
+  const char* name;
+  std::function<std::string(const Project&)> value;
+};
+
+class QpMovesTheBridgeTest : public testing::TestWithParam<MovedCase> {};
+
+// A larger catchment (487 m³/s), recalculated, moves each answer, to what pressing every window
+// again from the start gives.
+TEST_P(QpMovesTheBridgeTest, RecalculationMovesItAsPressingAgainWould) {
+  const MovedCase& c = GetParam();
+  Project project = BridgeProject("89");
+  ASSERT_TRUE(project.chain.stale.empty());
+  const std::string before = c.value(project);
+  project.windows.at("Form5").form.fields["Text1"] = "120";
+  const Recalculation r = Recalculate(project);
+  ASSERT_TRUE(r.section && r.section->at) << r.section->error;
+  for (const ProjectPress& press : r.presses) EXPECT_EQ(press.stale, "") << press.window->form;
+  EXPECT_NE(c.value(project), before);
+  EXPECT_EQ(c.value(project), c.value(BridgeProject("120")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chain, QpMovesTheBridgeTest,
+    testing::Values(
+        MovedCase{"DesignLevel", [](const Project& p) { return p.chain.summary.water_level; }},
+        MovedCase{"LayoutLevel", [](const Project& p) { return TextOf(p, "FormLayout", "Text5"); }},
+        MovedCase{"Mu", [](const Project& p) { return TextOf(p, "FormLayout", "Text21"); }},
+        MovedCase{"Lambda", [](const Project& p) { return TextOf(p, "FormLayout", "Text25"); }},
+        MovedCase{"FloodplainWidthUnderTheBridge",
+                  [](const Project& p) { return TextOf(p, "FormLayout", "Text23"); }},
+        MovedCase{"ChannelPierMu", [](const Project& p) { return TextOf(p, "form3", "Text7"); }},
+        MovedCase{"ChannelPierLambda",
+                  [](const Project& p) { return TextOf(p, "form3", "Text6"); }},
+        MovedCase{"ChannelPierScourLine", [](const Project& p) { return ScourLine(p, "form3"); }},
+        MovedCase{"CohesivePierScourLine",
+                  [](const Project& p) { return ScourLine(p, "form1.channel"); }},
+        MovedCase{"DeckVelocity", [](const Project& p) { return TextOf(p, "FormDeck", "Text3"); }},
+        MovedCase{"Hmin", [](const Project& p) { return TextOf(p, "FormDeck", "Text29"); }}),
+    [](const auto& info) { return info.param.name; });
+
+// The scour windows and the deck follow what the layout measured over the section.
+TEST(BridgeChainTest, FollowersShowTheLayoutsValues) {
+  const Project project = BridgeProject("89");
+  struct Pair {
+    const char* form;
+    const char* control;
+    const char* layout;
+  };
+  for (const Pair& p : {Pair{"form3", "Text4", "Text8"}, Pair{"form3", "Text5", "Text22"},
+                        Pair{"form3", "Text12", "Text3"}, Pair{"form1", "Text4", "Text22"},
+                        Pair{"form1", "Text5", "Text21"}, Pair{"FormDeck", "Text3", "Text20"}}) {
+    EXPECT_EQ(TextOf(project, p.form, p.control), TextOf(project, "FormLayout", p.layout))
+        << p.form << "." << p.control;
+  }
+  // Measured, not the typed default.
+  EXPECT_NE(TextOf(project, "FormLayout", "Text8"),
+            DefaultState(*FindWindow("FormLayout")).fields.at("Text8"));
+  const chain::ScourSummary summary = chain::SummarizeScour(project);
+  ASSERT_TRUE(summary.deck.has_value());
+  EXPECT_EQ(FormatPattern(Real(*summary.deck), "#####.###"), TextOf(project, "FormDeck", "Text29"));
+  ASSERT_TRUE(summary.bridge.has_value());
+  using enum PierPart;
+  const std::vector<PierPart> parts{kFloodplain, kChannel, kChannel,    kChannel,
+                                    kChannel,    kChannel, kFloodplain, kDry};
+  EXPECT_EQ(summary.bridge->parts, parts);
+}
+
+struct LengthCase {
+  const char* name;
+  std::vector<const char*> pressed;  // opening windows, in the order pressed
+  const char* source;                // the one whose Lj the layout shows
+  const char* control;
+};
+
+class LayoutLengthTest : public testing::TestWithParam<LengthCase> {};
+
+// Lj comes from whichever opening window was calculated, the latest in the chain's order when
+// several were, whatever order they were pressed in.
+TEST_P(LayoutLengthTest, FollowsTheOpeningWindowCalculated) {
+  const LengthCase& c = GetParam();
+  Project project = ChainProject("89", "229");
+  for (const char* form : c.pressed) PressInto(project, form, "Command1", kOpening.at(form));
+  PressInto(project, "FormLayout", "Command1");
+  const std::string lj = TextOf(project, c.source, c.control);
+  ASSERT_FALSE(lj.empty());
+  EXPECT_EQ(TextOf(project, "FormLayout", "Text7"), lj);
+  EXPECT_EQ(chain::StatusOf(project, "FormLayout", "Text7").source->field.form, c.source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chain, LayoutLengthTest,
+    testing::Values(LengthCase{"ChannelWidth", {"Form35"}, "Form35", "Text6"},
+                    LengthCase{"UnitWidth", {"Form36"}, "Form36", "Text5"},
+                    LengthCase{"LatestInChainOrder", {"Form45", "Form35"}, "Form45", "Text6"}),
+    [](const auto& info) { return info.param.name; });
+
+// An edit of the layout leaves every window that takes its values waiting for a new press.
+TEST(BridgeChainTest, EditedLayoutMarksItsFollowersStale) {
+  for (const auto& [control, text] :
+       {std::pair{"Text2", "4×30"}, {"Text3", "1.2"}, {"Text8", "70"}}) {
+    LiveProject live(BridgeProject("89"));
+    live.Edit("FormLayout", control, text);
+    for (const char* form : {"form3", "form1", "FormDeck"}) {
+      EXPECT_TRUE(chain::StaleReason(live.project(), form).has_value()) << control << " " << form;
+    }
+    EXPECT_FALSE(chain::StaleReason(live.project(), "Form35").has_value());
+  }
+}
+
+}  // namespace
+}  // namespace velmora
