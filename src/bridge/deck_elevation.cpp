@@ -223,7 +223,8 @@ const Window& FormDeck() {
               {.framed = false,
                .arrangement = Arrangement::kRow,
                .place = {.row = 0, .column = 0, .column_span = 2},
-               .items = {Option{"Option1", "非岩石河床"}, Option{"Option2", "岩石河床"}}},
+               // Most beds are not rock; the press reads only 岩石河床.
+               .items = {Option{"Option1", "非岩石河床", true}, Option{"Option2", "岩石河床"}}},
               {.control = "Frame1",
                .caption = "桥前壅水",
                .place = {.row = 1, .column = 0},

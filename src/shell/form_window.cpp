@@ -41,6 +41,8 @@ namespace velmora {
 namespace {
 
 constexpr int kFieldWidth = 110;
+// A list of numbers ("6×25", the piers' stations) shows a whole bridge's worth.
+constexpr int kListFieldWidth = 300;
 
 const QString kResultStyle = QStringLiteral("QLineEdit { background-color: rgb(255, 192, 128); }");
 // A pale yellow that says "look again" without looking like an error or a result.
@@ -234,14 +236,16 @@ void FormWindow::AddItem(const Item& item, QGridLayout* grid, int row, int colum
     static_cast<QLabel*>(label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* edit = new QLineEdit;
     edit->setObjectName(Q(field->control));
-    edit->setMinimumWidth(kFieldWidth);
+    const bool list = field->text == FieldText::kList;
+    edit->setMinimumWidth(list ? kListFieldWidth : kFieldWidth);
     if (field->role == FieldRole::kResult) {
       edit->setStyleSheet(kResultStyle);
       // A result can be selected and copied, but Tab passes it by.
       edit->setFocusPolicy(Qt::ClickFocus);
     } else {
       edit->setText(Q(field->default_text));
-      connect(edit, &QLineEdit::textChanged, edit, [edit] { ShowReading(edit); });
+      // A list is not one number: the press names an item it cannot read.
+      if (!list) connect(edit, &QLineEdit::textChanged, edit, [edit] { ShowReading(edit); });
       if (field->range) {
         connect(edit, &QLineEdit::textChanged, edit,
                 [edit, field] { ShowRangeAdvice(edit, *field); });
@@ -417,6 +421,11 @@ void FormWindow::ShowOption(std::string_view control) {
     radio->setChecked(name == control);
     radio->setAutoExclusive(true);
   }
+}
+
+void FormWindow::AddFigure(QWidget* figure) {
+  auto* grid = static_cast<QGridLayout*>(layout());
+  grid->addWidget(figure, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 void FormWindow::SetChainStatus(const QString& text) {
