@@ -187,7 +187,9 @@ ScourSummary SummarizeScour(const Project& project) {
     summary.elements.push_back(std::move(element));
   }
   summary.flags = ProjectFlags(project);
-  if (const Source* hmin = SourceOf(Quantity::kHmin)) {
+  // Like a scour line, no deck from a window to be calculated again, or from one downstream of it.
+  if (const Source* hmin = SourceOf(Quantity::kHmin);
+      hmin != nullptr && !StaleReason(project, hmin->field.form)) {
     if (const std::optional<std::string> text = SourceText(project, *hmin)) {
       summary.deck = ValueOfText(*text);
       const WindowState& deck = project.windows.find(hmin->field.form)->second;

@@ -8,6 +8,7 @@
 #include "bridge/bridge_layout.h"
 #include "chain/links.h"
 #include "common/format_pattern.h"
+#include "common/value_of_text.h"
 #include "section/section_texts.h"
 #include "shell/text.h"
 
@@ -18,7 +19,36 @@ std::optional<LayoutFigure> LayoutFigureOf(const Project& project) {
   std::optional<BridgeSites> sites = BridgeSitesOf(state.form, project.section);
   if (!sites) return std::nullopt;
   LayoutFigure figure{.sites = std::move(*sites)};
-  if (!IsEmpty(project.section)) {
+  if (IsEmpty(project.section)) {
+    // The typed water from the left abutment on, as the press takes it: left floodplain, channel,
+    // right floodplain, each a step of its width and mean depth.
+    const auto typed = [&](std::string_view control) {
+      const std::string* text = state.form.fields.Find(control);
+      return text != nullptr ? WholeNumber(*text) : std::nullopt;
+    };
+    const std::optional<double> bcg = typed("Text8");
+    const std::optional<double> hc = typed("Text9");
+    if (bcg && hc) {
+      const double h = figure.sites.level;
+      const double ht = typed("Text12").value_or(0.0);
+      const double margin = std::max((figure.sites.xr - figure.sites.xl) * 0.08, 1.0);
+      double x = figure.sites.xl;
+      figure.ground.push_back({x - margin, h});
+      figure.ground.push_back({x, h});
+      for (const auto& [width, depth] : {std::pair{typed("Text10").value_or(0.0), ht},
+                                         {*bcg, *hc},
+                                         {typed("Text11").value_or(0.0), ht}}) {
+        figure.ground.push_back({x, h - depth});
+        x += width;
+        figure.ground.push_back({x, h - depth});
+      }
+      figure.ground.push_back({x, h});
+      figure.ground.push_back({std::max(x, figure.sites.xr) + margin, h});
+    }
+    return figure;
+  }
+  figure.surveyed = true;
+  {
     try {
       figure.ground = InputOf(project.section).points;
     } catch (const SectionError&) {
@@ -45,11 +75,11 @@ QString Number(double value, const char* pattern) {
 void PaintLayoutFigure(QPainter& p, const QRectF& area, const LayoutFigure& figure) {
   const BridgeSites& s = figure.sites;
   const std::vector<SectionPoint>& ground = figure.ground;
-  const bool surveyed = ground.size() >= 2;
+  const bool drawn = ground.size() >= 2;
   // Stations: the section, or the bridge with a margin on either side.
   const double margin = std::max((s.xr - s.xl) * 0.08, 1.0);
-  const double first = surveyed ? std::min(ground.front().station, s.xl) : s.xl - margin;
-  const double last = surveyed ? std::max(ground.back().station, s.xr) : s.xr + margin;
+  const double first = drawn ? std::min(ground.front().station, s.xl) : s.xl - margin;
+  const double last = drawn ? std::max(ground.back().station, s.xr) : s.xr + margin;
   // Elevations: the ground and the water, the deck drawn a little above both.
   double low = s.level;
   double high = s.level;
@@ -57,7 +87,7 @@ void PaintLayoutFigure(QPainter& p, const QRectF& area, const LayoutFigure& figu
     low = std::min(low, point.elevation);
     high = std::max(high, point.elevation);
   }
-  if (!surveyed) low = s.level - 1.0;
+  if (!drawn) low = s.level - 1.0;
   const double rise = std::max(high - low, 1.0);
   const double deck = high + 0.15 * rise;
   const double top = deck + 0.1 * rise;
@@ -68,7 +98,7 @@ void PaintLayoutFigure(QPainter& p, const QRectF& area, const LayoutFigure& figu
     return plot.left() + (station - first) / std::max(last - first, 1.0) * plot.width();
   };
   const auto y = [&](double z) { return plot.top() + (top - z) / (top - bottom) * plot.height(); };
-  const auto ground_at = [&](double station) { return surveyed ? GroundAt(ground, station) : low; };
+  const auto ground_at = [&](double station) { return drawn ? GroundAt(ground, station) : low; };
 
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
@@ -84,7 +114,7 @@ void PaintLayoutFigure(QPainter& p, const QRectF& area, const LayoutFigure& figu
   // The ground and the water above it up to H.
   QPainterPath earth;
   earth.moveTo(x(first), plot.bottom());
-  if (surveyed) {
+  if (drawn) {
     for (const SectionPoint& point : ground) earth.lineTo(x(point.station), y(point.elevation));
   } else {
     earth.lineTo(x(first), y(low));
@@ -97,7 +127,7 @@ void PaintLayoutFigure(QPainter& p, const QRectF& area, const LayoutFigure& figu
   p.fillPath(below_h.subtracted(earth), QColor(200, 225, 255));
   p.fillPath(earth, QColor(235, 222, 196));
   p.setPen(QPen(QColor(140, 100, 50), 2));
-  if (surveyed) {
+  if (drawn) {
     for (std::size_t i = 1; i < ground.size(); ++i) {
       p.drawLine(QPointF(x(ground[i - 1].station), y(ground[i - 1].elevation)),
                  QPointF(x(ground[i].station), y(ground[i].elevation)));
@@ -105,9 +135,6 @@ void PaintLayoutFigure(QPainter& p, const QRectF& area, const LayoutFigure& figu
   }
   p.setPen(QPen(QColor(30, 90, 200), 1.5, Qt::DashLine));
   p.drawLine(QPointF(plot.left(), y(s.level)), QPointF(plot.right(), y(s.level)));
-  p.setPen(QColor(30, 90, 200));
-  p.drawText(QRectF(plot.right() - 200, y(s.level) - 20, 196, 18), Qt::AlignRight | Qt::AlignBottom,
-             QStringLiteral("设计水位 ▽ ") + Number(s.level, "#####.###"));
 
   // The deck from abutment to abutment, the abutments and the piers standing on the ground.
   p.setPen(QPen(Qt::black, 1));
@@ -136,16 +163,25 @@ void PaintLayoutFigure(QPainter& p, const QRectF& area, const LayoutFigure& figu
     p.drawText(QRectF(at - 20, y(deck) - 24, 40, 16), Qt::AlignCenter,
                QString::number(static_cast<int>(i) + 1));
   }
+  p.setPen(QColor(30, 90, 200));
+  // On a pale ground of its own, so that the abutment there does not hide it.
+  const QString level = QStringLiteral("设计水位 ▽ ") + Number(s.level, "#####.###");
+  QRectF label = p.fontMetrics().boundingRect(level);
+  label.moveBottomRight(QPointF(plot.right() - 4, y(s.level) - 3));
+  p.fillRect(label.adjusted(-3, 0, 3, 0), QColor(255, 255, 255, 210));
+  p.drawText(label, Qt::AlignCenter, level);
   p.setPen(Qt::black);
   p.drawText(QRectF(x(s.xl) - 60, plot.bottom() + 2, 120, 18), Qt::AlignCenter,
              QStringLiteral("xL ") + Number(s.xl, "#####.###"));
   p.drawText(QRectF(x(s.xr) - 60, plot.bottom() + 2, 120, 18), Qt::AlignCenter,
              QStringLiteral("xR ") + Number(s.xr, "#####.###"));
   p.setPen(Qt::darkGray);
-  p.drawText(QRectF(area.left() + 64, area.top() + 4, area.width() - 78, 18),
-             Qt::AlignRight | Qt::AlignVCenter,
-             surveyed ? QStringLiteral("桥墩：蓝—河槽水中　绿—河滩水中　灰—不在水中")
-                      : QStringLiteral("无实测断面：河床按平地示意"));
+  p.drawText(
+      QRectF(area.left() + 64, area.top() + 4, area.width() - 78, 18),
+      Qt::AlignRight | Qt::AlignVCenter,
+      QStringLiteral("桥墩：蓝—河槽水中　绿—河滩水中　灰—不在水中") +
+          (figure.surveyed ? QString()
+                           : QStringLiteral("　（无实测断面：河床按输入的宽度与平均水深示意）")));
   p.restore();
 }
 

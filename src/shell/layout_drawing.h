@@ -17,12 +17,15 @@ namespace velmora {
 
 /// What the drawing shows, in the model's numbers (stations and elevations in m).
 struct LayoutFigure {
-  std::vector<SectionPoint> ground;  // by station; empty without a surveyed section
+  // By station. Without a surveyed section, steps of the typed widths and mean depths (the
+  // ground at H elsewhere), or empty when those are not typed.
+  std::vector<SectionPoint> ground;
+  bool surveyed = false;
   BridgeSites sites;
 };
 
 /// The figure of the layout the project holds for FormLayout: over its surveyed section when the
-/// section can be read; none when the window's inputs place no bridge.
+/// section can be read, else over the water typed; none when the window's inputs place no bridge.
 std::optional<LayoutFigure> LayoutFigureOf(const Project& project);
 
 /// Paints the figure into `area`: the elevation scale, the ground and the water up to H, the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "chain/dependencies.h"
 #include "chain/live_project.h"
@@ -162,6 +163,49 @@ TEST(BridgeChainTest, EditedLayoutMarksItsFollowersStale) {
     EXPECT_FALSE(chain::StaleReason(live.project(), "Form35").has_value());
   }
 }
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct DeckCase {
+  const char* name;
+  std::function<void(Project&)> change;
+  bool given;  // the summary gives the deck's Hmin
+};
+
+class SummaryDeckTest : public testing::TestWithParam<DeckCase> {};
+
+// The summary's deck is FormDeck's Hmin while that is calculated and current; the JSON says null
+// otherwise, as for a scour line.
+TEST_P(SummaryDeckTest, HminOnlyWhileCurrent) {
+  const DeckCase& c = GetParam();
+  Project project = BridgeProject("89");
+  c.change(project);
+  const chain::ScourSummary summary = chain::SummarizeScour(project);
+  const std::string json = chain::SummaryJson(summary);
+  ASSERT_EQ(summary.deck.has_value(), c.given);
+  if (c.given) {
+    EXPECT_EQ(FormatPattern(Real(*summary.deck), "#####.###"),
+              TextOf(project, "FormDeck", "Text29"));
+    EXPECT_TRUE(json.ends_with(",\"deck\":" + nlohmann::json(*summary.deck).dump() + "}")) << json;
+  } else {
+    EXPECT_TRUE(json.ends_with(",\"deck\":null}")) << json;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chain, SummaryDeckTest,
+    testing::Values(
+        DeckCase{"Calculated", [](Project&) {}, true},
+        DeckCase{"NotCalculated", [](Project& p) { p.windows.erase("FormDeck"); }, false},
+        DeckCase{"StaleWindow", [](Project& p) { p.chain.stale["FormDeck"] = "设计水位已改变"; },
+                 false},
+        DeckCase{"StaleUpstream", [](Project& p) { p.chain.stale["FormLayout"] = "净跨径已改变"; },
+                 false}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace velmora
