@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "book/chapter.h"
+#include "bridge/section_layout.h"
 #include "compose/book_texts.h"
 
 namespace velmora::book {
@@ -41,6 +42,18 @@ std::vector<const Button*> CalculatingButtons(const Window& window) {
     if (std::holds_alternative<Handler>(button->action)) calculating.push_back(button);
   }
   return calculating;
+}
+
+book::Document PressChapterInProject(const Project& project, const Window& window,
+                                     std::string_view button, const FormState& before,
+                                     const Effects& effects) {
+  if (window.form == "FormLayout" && button == "Command1" && !IsEmpty(project.section)) {
+    if (std::optional<book::ChapterContent> own =
+            LayoutChapterOverSection(before, project.section)) {
+      return OwnChapter(*own);
+    }
+  }
+  return PressChapter(window, button, before, effects);
 }
 
 book::Document OwnChapter(const book::ChapterContent& content) {

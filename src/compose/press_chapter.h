@@ -7,6 +7,7 @@
 #include "book/chapter.h"
 #include "book/document.h"
 #include "common/press.h"
+#include "project/project.h"
 
 namespace velmora::book {
 
@@ -19,6 +20,12 @@ book::Document PressChapter(const Window& window, std::string_view button, const
 /// The same from the effects the press already gave, so that nothing is computed twice.
 book::Document PressChapter(const Window& window, std::string_view button, const FormState& before,
                             const Effects& effects);
+
+/// The chapter of a press made in a project: the layout's 计算 over the project's surveyed
+/// section when it has one, as its press was; any other as PressChapter.
+book::Document PressChapterInProject(const Project& project, const Window& window,
+                                     std::string_view button, const FormState& before,
+                                     const Effects& effects);
 
 /// A calculator's own chapter as a chapter of the book: its page header and the lines to sign on.
 book::Document OwnChapter(const book::ChapterContent& content);

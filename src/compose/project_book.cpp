@@ -5,7 +5,6 @@
 #include <ctime>
 #include <variant>
 
-#include "bridge/section_layout.h"
 #include "chain/plausibility.h"
 #include "chain/recalculate.h"
 #include "common/format_pattern.h"
@@ -116,20 +115,6 @@ std::string Today() {
          std::to_string(local.tm_mday) + "日";
 }
 
-// A press's chapter in the book: the layout over the project's surveyed section measures its
-// water there, as its press did.
-book::Document ChapterOf(const Project& project, const ProjectPress& press,
-                         const Effects& effects) {
-  if (press.window->form == "FormLayout" && press.button == "Command1" &&
-      !IsEmpty(project.section)) {
-    if (std::optional<book::ChapterContent> own =
-            LayoutChapterOverSection(press.before, project.section)) {
-      return OwnChapter(*own);
-    }
-  }
-  return PressChapter(*press.window, press.button, press.before, effects);
-}
-
 // The two elevations a bridge's hydrology ends with, side by side: how deep the bed may scour at
 // each pier and abutment, and how high the deck must stand.
 void AddBridgeAnswers(std::vector<book::Block>& blocks, const chain::ScourSummary& summary) {
@@ -224,7 +209,8 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
     const Effects effects = press.stale.empty() ? press.effects
                                                 : PressInProject(recalculated, *press.window,
                                                                  press.button, press.before);
-    book::Document chapter = ChapterOf(recalculated, press, effects);
+    book::Document chapter =
+        PressChapterInProject(recalculated, *press.window, press.button, press.before, effects);
     if (!press.stale.empty()) {
       AddStaleNote(chapter, press.stale);
       stale.push_back(std::string(press.window->caption) + "：" + press.stale);

@@ -467,9 +467,11 @@ void FormWindow::ShowBook() {
     ShowHint(this, book_texts::kBookButton, book_texts::kCalculateFirst);
     return;
   }
-  // The book shows the calculation made; inputs typed since would disagree with it.
+  // The book shows the calculation made; inputs typed since would disagree with it. Inputs the
+  // press wrote itself (the layout's widths over a section) are as it left them.
   const FormState now = State();
-  const FieldTexts& before = last_calculation_->before.fields;
+  const FormState after = ApplyEffects(last_calculation_->before, last_calculation_->effects);
+  const FieldTexts& before = after.fields;
   const std::span<const Field* const> fields = FieldList(description_);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (fields[i]->role != FieldRole::kInput) continue;
@@ -479,10 +481,12 @@ void FormWindow::ShowBook() {
       return;
     }
   }
-  auto* preview =
-      new BookPreview(book::PressChapter(description_, last_calculation_->button,
-                                         last_calculation_->before, last_calculation_->effects),
-                      this);
+  const CalculatedPress& made = *last_calculation_;
+  auto* preview = new BookPreview(
+      Keeps() ? book::PressChapterInProject(manager_.project().project(), description_, made.button,
+                                            made.before, made.effects)
+              : book::PressChapter(description_, made.button, made.before, made.effects),
+      this);
   preview->setAttribute(Qt::WA_DeleteOnClose);
   preview->show();
 }

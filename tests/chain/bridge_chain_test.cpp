@@ -10,6 +10,7 @@
 #include "chain/live_project.h"
 #include "chain/scour_summary.h"
 #include "common/format_pattern.h"
+#include "compose/project_book.h"
 #include "project_chain.h"
 #include "river_section.h"
 
@@ -206,6 +207,50 @@ INSTANTIATE_TEST_SUITE_P(
         DeckCase{"StaleUpstream", [](Project& p) { p.chain.stale["FormLayout"] = "净跨径已改变"; },
                  false}),
     [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Every text of the book, one block or table cell a line.
+std::string BookText(const book::Document& document) {
+  std::string text;
+  for (const book::Block& block : document.blocks) {
+    if (const auto* heading = std::get_if<book::Heading>(&block)) text += heading->text + "\n";
+    if (const auto* paragraph = std::get_if<book::Paragraph>(&block)) {
+      text += book::PlainText(paragraph->runs) + "\n";
+    }
+    if (const auto* table = std::get_if<book::Table>(&block)) {
+      for (const auto& row : table->rows) {
+        for (const book::Runs& cell : row) text += book::PlainText(cell) + "\n";
+      }
+    }
+  }
+  return text;
+}
+
+// The book writes the layout's chapter as its press measured it, on the section, and closes on
+// both answers: each scour line and the deck's Hmin.
+TEST(BridgeChainTest, BookMeasuresOnTheSectionAndGivesBothAnswers) {
+  const Project project = BridgeProject("89");
+  const std::optional<book::Document> document = book::ProjectBook(project);
+  ASSERT_TRUE(document.has_value());
+  const std::string text = BookText(*document);
+  EXPECT_NE(text.find("由实测断面在设计水位下量取"), std::string::npos);
+  const std::size_t answers = text.find("结论：最低冲刷线高程与桥面最低高程");
+  ASSERT_NE(answers, std::string::npos);
+  const std::string closing = text.substr(answers);
+  std::string hmin = TextOf(project, "FormDeck", "Text29");
+  EXPECT_NE(closing.find(hmin), std::string::npos) << closing;
+  for (const chain::ScourElement& e : chain::SummarizeScour(project).elements) {
+    ASSERT_TRUE(e.scour_line.has_value()) << e.key;
+    std::string line = FormatPattern(Real(*e.scour_line), "#####.###");
+    if (line.ends_with('.')) line.pop_back();
+    EXPECT_NE(closing.find(e.caption + "\n" + line + "\n"), std::string::npos) << e.key;
+  }
+}
 
 }  // namespace
 }  // namespace velmora
