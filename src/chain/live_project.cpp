@@ -165,7 +165,14 @@ ProjectChange LiveProject::SetSection(SectionTexts section) {
   if (section == project_.section) return {};
   project_.section = std::move(section);
   ++revision_;
-  return ProjectChange{.section = true};
+  ProjectChange change{.section = true};
+  // The layout measured its water on the section: its results, and what follows them, wait for
+  // a new press.
+  if (IsCalculated(project_, "FormLayout") && !project_.chain.stale.contains("FormLayout")) {
+    chain::MarkStale(project_, "FormLayout", "实测断面已改变");
+    change.chain = true;
+  }
+  return change;
 }
 
 std::pair<chain::SectionPress, ProjectChange> LiveProject::HandOverSection() {

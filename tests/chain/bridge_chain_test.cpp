@@ -165,6 +165,20 @@ TEST(BridgeChainTest, EditedLayoutMarksItsFollowersStale) {
   }
 }
 
+// The layout measured its water on the section: a changed section leaves it and its followers
+// to be pressed again; the opening windows, which do not read the section, stay current.
+TEST(BridgeChainTest, ChangedSectionMarksTheLayoutStale) {
+  LiveProject live(BridgeProject("89"));
+  SectionInput moved = RiverSection(true);
+  moved.points[8].elevation -= 1.0;
+  EXPECT_TRUE(live.SetSection(TextsOf(moved)).chain);
+  EXPECT_EQ(chain::StaleReason(live.project(), "FormLayout"), "实测断面已改变");
+  for (const char* form : {"form3", "form1", "FormDeck"}) {
+    EXPECT_EQ(chain::StaleReason(live.project(), form), "桥孔布置需重新计算") << form;
+  }
+  EXPECT_FALSE(chain::StaleReason(live.project(), "Form35").has_value());
+}
+
 }  // namespace
 }  // namespace velmora
 
