@@ -527,7 +527,10 @@ void ScourSummaryWindow::Refresh() {
   flags_->setText(flags.join(QStringLiteral("\n")));
   QStringList lines{QStringLiteral("最低冲刷线高程：")};
   for (const chain::ScourElement& e : summary.elements) {
-    lines << QStringLiteral("　%1　%2 m").arg(Q(e.caption), Metres(e.scour_line));
+    lines << QStringLiteral("　%1　%2")
+                 .arg(Q(e.caption), !e.stale.empty() ? QStringLiteral("需重新计算")
+                                    : e.scour_line   ? Metres(e.scour_line) + QStringLiteral(" m")
+                                                     : QStringLiteral("—"));
   }
   if (summary.elements.empty()) lines << QStringLiteral("　（尚无墩台冲刷计算）");
   scour_lines_->setText(lines.join(QStringLiteral("\n")));
