@@ -30,6 +30,8 @@ fi
 # The chain: a linked field with its tooltip, and the scour summary with its drawing, also over
 # the surveyed example river.
 "$tool" "$out" ChainLink ScourSummary ScourSummarySection >/dev/null 2>&1
+# The bridge over the example river: the layout with its piers, the deck, the summary's two answers.
+"$tool" "$out" BridgeChain >/dev/null 2>&1
 # A chain whose trial no longer passes after a smaller rainstorm: the stale steps.
 "$tool" "$out" StaleChain >/dev/null 2>&1
 # The surveyed-section window with a river section, its design level and its rating curve.

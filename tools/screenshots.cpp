@@ -19,7 +19,8 @@
 // FileMenu and ProjectInfo are the main window with its 文件 menu open and the 工程信息 dialog.
 // ChainLink is the channel pier window of a small chain with a linked field's tooltip shown;
 // ScourSummary is the 冲刷汇总 window of that chain with its drawing; ScourSummarySection the same
-// over the surveyed example river.
+// over the surveyed example river. BridgeChain carries that river on to the layout and the deck:
+// BridgeChain_Layout, BridgeChain_Deck and BridgeChain_Summary.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -188,6 +189,26 @@ void BuildSectionChain(velmora::WindowManager& windows) {
   section->hide();
 }
 
+// That chain carried on to the bridge: the opening length, the layout over the section (its
+// defaults fit the example river), the pier windows pressed again with what it gives, the deck.
+void BuildBridgeChain(velmora::WindowManager& windows) {
+  BuildSectionChain(windows);
+  const auto press = [&](const char* form,
+                         std::initializer_list<std::pair<const char*, const char*>> inputs,
+                         const char* button) {
+    auto* window = qobject_cast<velmora::FormWindow*>(windows.Open(form));
+    for (const auto& [control, text] : inputs) window->SetFieldText(control, velmora::Q(text));
+    window->PressButton(button);
+    QCoreApplication::processEvents();
+    window->hide();
+  };
+  press("Form35", {{"Text4", "0.84"}, {"Text5", "0.9"}}, "Command1");
+  press("FormLayout", {}, "Command1");
+  press("form3", {}, "Command1");
+  press("Form19", {}, "Command2");
+  press("FormDeck", {}, "Command1");
+}
+
 // The window with the tooltip of one field drawn over it, where the pointer would rest.
 QPixmap WithTooltip(QWidget* window, const char* control) {
   auto* edit = window->findChild<QLineEdit*>(QLatin1String(control));
@@ -286,6 +307,20 @@ int main(int argc, char** argv) {
       const QString file = out.filePath(target + QStringLiteral(".png"));
       summary->grab().save(file);
       std::printf("%s\n", qPrintable(file));
+      continue;
+    }
+    if (target == QStringLiteral("BridgeChain")) {
+      velmora::WindowManager bridge;
+      BuildBridgeChain(bridge);
+      for (const auto& [form, file] : {std::pair{"FormLayout", "BridgeChain_Layout"},
+                                       {"FormDeck", "BridgeChain_Deck"},
+                                       {"ScourSummary", "BridgeChain_Summary"}}) {
+        QWidget* window = bridge.Open(form);
+        QCoreApplication::processEvents();
+        const QString path = out.filePath(QLatin1String(file) + QStringLiteral(".png"));
+        window->grab().save(path);
+        std::printf("%s\n", qPrintable(path));
+      }
       continue;
     }
     if (target == QStringLiteral("FileMenu") || target == QStringLiteral("ProjectInfo")) {

@@ -364,7 +364,9 @@ const Window& FormLayout() {
                                                  "“孔数×跨径”，如“3×30”“25,30,25”“20,3×30,20”。"})
                            .Is("l_0", "m")
                            .AsList(),
-                       InputField("Text3", "", "桥墩宽度b（m）：", "1.3").Is("b", "m"),
+                       InputField("Text3", "", "桥墩宽度b（m）：", "1.3")
+                           .Is("b", "m")
+                           .Produces(Quantity::kB1),
                        ExplainedField(
                            "Text4", "Label4", "斜交角θ（°）：", "0",
                            HintAction{kHintTitle, "θ—水流方向与桥轴线法线的夹角，正交桥为0。"})
@@ -378,7 +380,7 @@ const Window& FormLayout() {
                            .Follows(Quantity::kQp),
                        InputField("Text7", "", "桥孔最小净长Lj（m）：", "115.252")
                            .Is("L_j", "m")
-                           .Holds(Quantity::kLj),
+                           .Follows(Quantity::kLj),
                    }},
               {.control = "Frame2",
                .caption = "无实测断面时（桥长范围内水面）",
@@ -418,24 +420,32 @@ const Window& FormLayout() {
                            .Is("L_j−Σl_0cosθ", "m")
                            .Named("桥孔净长不足"),
                        ResultField("Text19", "", "桥下过水面积A（m*2）：").Is("A", "m²"),
-                       ResultField("Text20", "", "桥下平均流速Vq（m/s）：").Is("V_q", "m/s"),
+                       ResultField("Text20", "", "桥下平均流速Vq（m/s）：")
+                           .Is("V_q", "m/s")
+                           .Produces(Quantity::kVq),
                        Field{.control = "Text21",
                              .label = {.control = "Label21",
                                        .caption = "桥墩水流侧向压缩系数μ：",
                                        .event = LabelEvent::kDoubleClick,
                                        .action = OpenAction{"Form9"}},
                              .role = FieldRole::kResult}
-                           .Is("μ"),
+                           .Is("μ")
+                           .Produces(Quantity::kMu),
                        ResultField("Text22", "", "河槽桥孔过水净宽Bcj（m）：")
                            .Is("B_{cj}", "m")
                            .Produces(Quantity::kBcj)
                            .LiesIn(Quantity::kBc),
-                       ResultField("Text23", "", "桥长范围内河滩宽度Btg（m）：").Is("B_{tg}", "m"),
+                       ResultField("Text23", "", "桥长范围内河滩宽度Btg（m）：")
+                           .Is("B_{tg}", "m")
+                           .Produces(Quantity::kBtg)
+                           .LiesIn(Quantity::kBt),
                        ResultField("Text24", "", "河滩桥孔过水净宽Btj（m）：")
                            .Is("B_{tj}", "m")
                            .Produces(Quantity::kBtj)
                            .LiesIn(Quantity::kBt),
-                       ResultField("Text25", "", "桥墩阻水面积比λ：").Is("λ"),
+                       ResultField("Text25", "", "桥墩阻水面积比λ：")
+                           .Is("λ")
+                           .Produces(Quantity::kLambda),
                    }},
               {.framed = false,
                .arrangement = Arrangement::kRow,

@@ -223,7 +223,8 @@ const Window& FormDeck() {
               {.framed = false,
                .arrangement = Arrangement::kRow,
                .place = {.row = 0, .column = 0, .column_span = 2},
-               .items = {Option{"Option1", "非岩石河床"}, Option{"Option2", "岩石河床"}}},
+               // Most beds are not rock; the press reads only 岩石河床.
+               .items = {Option{"Option1", "非岩石河床", true}, Option{"Option2", "岩石河床"}}},
               {.control = "Frame1",
                .caption = "桥前壅水",
                .place = {.row = 1, .column = 0},
@@ -235,7 +236,9 @@ const Window& FormDeck() {
                        InputField("Text2", "", "天然平均流速V0M（m/s）：", "2.352")
                            .Is("V_{0M}", "m/s")
                            .Follows(Quantity::kVc),
-                       InputField("Text3", "", "桥下平均流速Vq（m/s）：", "2.357").Is("V_q", "m/s"),
+                       InputField("Text3", "", "桥下平均流速Vq（m/s）：", "2.357")
+                           .Is("V_q", "m/s")
+                           .Follows(Quantity::kVq),
                        InputField("Text4", "", "河床平均粒径d（mm）：", "22.61")
                            .Is("d", "mm")
                            .Follows(Quantity::kD),
@@ -304,7 +307,9 @@ const Window& FormDeck() {
                            .Is("2h_L/3", "m")
                            .Named("波浪高出静水面部分"),
                        ResultField("Text28", "", "其他壅高之和（m）：").Is("ΣΔh", "m"),
-                       ResultField("Text29", "", "桥面最低高程Hmin（m）：").Is("H_{min}", "m"),
+                       ResultField("Text29", "", "桥面最低高程Hmin（m）：")
+                           .Is("H_{min}", "m")
+                           .Produces(Quantity::kHmin),
                        ResultField("Text30", "", "通航要求Htn+HM+Δh0（m）：")
                            .Is("H_{tn}+H_M+Δh_0", "m")
                            .Named("通航要求的桥面最低高程"),

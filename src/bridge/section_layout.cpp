@@ -171,6 +171,44 @@ Effects PressLayoutOverSection(const FormState& state, const SectionTexts& texts
   });
 }
 
+std::optional<BridgeSites> BridgeSitesOf(const FormState& state, const SectionTexts& texts) {
+  std::optional<BridgeSites> sites;
+  PressWith(FormLayout(), state, [&](Press& press) {
+    BridgeLayoutInput in;
+    try {
+      in = ReadBridgeLayoutInput(press);
+    } catch (const SpanListError&) {
+      return;
+    }
+    LayoutGeometry g;
+    PlaceSpans(in, g);
+    if (Faulted()) return;
+    Waterway w;
+    if (!IsEmpty(texts)) {
+      std::string error;
+      const std::optional<SectionGeometry> section = Section(texts, error);
+      if (!section) return;
+      try {
+        w = SectionWaterway(*section, in.xl.value(), g.xr.value(), Doubles(g.stations),
+                            in.h.value());
+      } catch (const SectionError&) {
+        return;
+      }
+    } else if (!TypedWaterway(ReadTypedWater(press), in.xl, g.stations, w)) {
+      w.piers.assign(g.stations.size(), PierSite{});
+    }
+    if (Faulted()) return;
+    BridgeSites s{.xl = in.xl.value(),
+                  .xr = g.xr.value(),
+                  .pier_width = in.b.value(),
+                  .level = in.h.value(),
+                  .piers = Doubles(g.stations)};
+    for (const PierSite& pier : w.piers) s.parts.push_back(pier.part);
+    sites = std::move(s);
+  });
+  return sites;
+}
+
 std::optional<book::ChapterContent> LayoutChapterOverSection(const FormState& state,
                                                              const SectionTexts& texts) {
   const Window& window = FormLayout();

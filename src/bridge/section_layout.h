@@ -26,6 +26,22 @@ double GroundAt(const std::vector<SectionPoint>& points, double station);
 Waterway SectionWaterway(const SectionGeometry& section, double xl, double xr,
                          const std::vector<double>& stations, double h);
 
+/// Where a layout puts the bridge, for the drawings: the abutments, the piers with the part of the
+/// water each stands in at the design level, all stations in m.
+struct BridgeSites {
+  double xl = 0.0;
+  double xr = 0.0;
+  double pier_width = 0.0;
+  double level = 0.0;  // the design level H the layout was given
+  std::vector<double> piers;
+  std::vector<PierPart> parts;  // one per pier
+};
+
+/// The sites of the layout in the state `state`, over the surveyed section when there is one,
+/// else over the typed widths (all piers dry when those are not given). None when the state
+/// places no bridge (spans that cannot be read, an abutment outside the section, a fault).
+std::optional<BridgeSites> BridgeSitesOf(const FormState& state, const SectionTexts& section);
+
 /// 计算 of FormLayout in the state `state` over the surveyed section the project holds: the
 /// results as the window's own press gives them, with A, Bcg, Btg and each pier's depth measured
 /// on the section, and the section's widths and mean depths written into the typed fields. A

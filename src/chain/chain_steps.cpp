@@ -44,13 +44,31 @@ std::string DischargeResult(const Window& window, const FormState& state) {
 }
 
 std::string LengthResult(std::string_view form, const FormState& state) {
-  for (const QuantityField& held : HeldFields()) {
-    if (held.form != form || held.quantity != Quantity::kLj) continue;
-    if (const std::optional<double> value = Number(state, held.control)) {
+  for (const Source* source : SourcesOf(Quantity::kLj)) {
+    if (source->field.form != form) continue;
+    if (const std::optional<double> value = Number(state, source->field.control)) {
       return "Lj = " + Metres(*value) + " m";
     }
   }
   return {};
+}
+
+// What the scour windows take from the layout; the deck's elevation.
+std::string BridgeResult(std::string_view form, const FormState& state) {
+  std::string text;
+  const auto add = [&](std::string_view control, std::string_view name, std::string_view unit) {
+    if (const std::optional<double> value = Number(state, control)) {
+      text += (text.empty() ? "" : "，") + std::string(name) + " = " + Metres(*value);
+      text += unit;
+    }
+  };
+  if (form == "FormLayout") {
+    add("Text21", "μ", "");
+    add("Text25", "λ", "");
+  } else {
+    add("Text29", "Hmin", " m");
+  }
+  return text;
 }
 
 // The governing scour of a pier or abutment window: its lowest scour line when H is known,
@@ -148,6 +166,8 @@ std::vector<ChainStep> ChainSteps(const Project& project) {
         step.result = LengthResult(form, state.form);
       } else if (in(ScourWindows)) {
         step.result = ScourResult(form, summary);
+      } else if (in(BridgeWindows)) {
+        step.result = BridgeResult(form, state.form);
       } else if (const std::optional<double> qp = Number(state.form, "Text13")) {
         step.result = "Qp = " + Metres(*qp) + " m³/s";  // the design water level's trial
       }

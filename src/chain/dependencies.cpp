@@ -28,6 +28,8 @@ const HandOver kHandOvers[] = {
     {"Form2", "form1"},
     // The section's level is the summary's design water level.
     {kSectionForm, kSummaryForm, {"H"}},
+    // Over a surveyed section the layout's press measures its channel width there.
+    {kSectionForm, "FormLayout", {"Text8"}},
 };
 
 // Whether a link's source carries the state of its window: a result, or an input handed over
@@ -58,8 +60,9 @@ const Graph& UpstreamGraph() {
     };
     for (const HandOver& h : kHandOvers) add(h.to, h.from);
     for (const Link& link : Links()) {
-      const Source* source = SourceOf(link.field.quantity);
-      if (source != nullptr && CarriesState(*source)) add(link.field.form, source->field.form);
+      for (const Source* source : SourcesOf(link.field.quantity)) {
+        if (CarriesState(*source)) add(link.field.form, source->field.form);
+      }
     }
     return g;
   }();
@@ -73,9 +76,14 @@ const std::vector<std::string_view>& ChainOrder() {
     std::vector<std::string_view> steps;
     for (const Window* w : DischargeWindows()) steps.push_back(w->form);
     steps.push_back(kSectionForm);
-    for (auto list : {WaterLevelWindows, OpeningWindows, ScourWindows}) {
+    for (auto list : {WaterLevelWindows, OpeningWindows}) {
       for (const Window* w : list()) steps.push_back(w->form);
     }
+    // The layout gives the scour windows their widths and coefficients; the deck takes the
+    // grain size from them and comes last, before the summary that shows it.
+    steps.push_back("FormLayout");
+    for (const Window* w : ScourWindows()) steps.push_back(w->form);
+    steps.push_back("FormDeck");
     steps.push_back(kSummaryForm);
     return steps;
   }();

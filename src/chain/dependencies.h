@@ -15,8 +15,8 @@
 namespace velmora::chain {
 
 /// The steps of the chain in the order a recalculation takes them: the discharge windows, the
-/// surveyed section, the design water level, the opening lengths, the scour windows, and the
-/// scour summary last.
+/// surveyed section, the design water level, the opening lengths, the bridge's layout, the scour
+/// windows, the deck elevation, and the scour summary last.
 const std::vector<std::string_view>& ChainOrder();
 
 /// The steps whose results a step's inputs take, through hand-overs and links.

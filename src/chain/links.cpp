@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chain/links.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chain/dependencies.h"
@@ -31,7 +32,7 @@ std::string Converted(const std::string& text, double factor, const Link& link) 
 }
 
 std::optional<std::string> LinkText(const Project& project, const Link& link) {
-  const Source* source = SourceOf(link.field.quantity);
+  const Source* source = SourceIn(project, link.field.quantity);
   if (source == nullptr) return std::nullopt;
   const std::optional<double> factor = UnitFactor(source->field.unit, link.field.unit);
   const std::optional<std::string> text = SourceText(project, *source);
@@ -45,8 +46,11 @@ struct LinkFilter {
   const Link* only = nullptr;
   bool Takes(const Link& link) const {
     if (only != nullptr) return &link == only;
-    const Source* source = SourceOf(link.field.quantity);
-    return source_form.empty() || (source != nullptr && source->field.form == source_form);
+    if (source_form.empty()) return true;
+    for (const Source* source : SourcesOf(link.field.quantity)) {
+      if (source->field.form == source_form) return true;
+    }
+    return false;
   }
 };
 
@@ -93,13 +97,27 @@ std::optional<std::string> SourceText(const Project& project, const Source& sour
   return text;
 }
 
+const Source* SourceIn(const Project& project, Quantity quantity) {
+  const std::vector<const Source*> sources = SourcesOf(quantity);
+  if (sources.size() < 2) return sources.empty() ? nullptr : sources.front();
+  const std::vector<std::string_view>& order = ChainOrder();
+  const auto place = [&order](const Source* s) {
+    return std::find(order.begin(), order.end(), s->field.form) - order.begin();
+  };
+  const Source* latest = nullptr;
+  for (const Source* s : sources) {
+    if (SourceText(project, *s) && (latest == nullptr || place(s) > place(latest))) latest = s;
+  }
+  return latest != nullptr ? latest : sources.front();
+}
+
 std::string SourceTooltip(const Source& source) { return "来自：" + std::string(source.caption); }
 
 LinkStatus StatusOf(const Project& project, std::string_view form, std::string_view control) {
   LinkStatus status;
   const Link* link = LinkAt(form, control);
   if (link == nullptr) return status;
-  status.source = SourceOf(link->field.quantity);
+  status.source = SourceIn(project, link->field.quantity);
   if (project.chain.overridden.contains(Key(form, control))) {
     status.kind = LinkStatus::kOverridden;
   }

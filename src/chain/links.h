@@ -18,6 +18,10 @@ namespace velmora::chain {
 /// window must be pressed, not 需重新计算, and, for the design water level, accepted.
 std::optional<std::string> SourceText(const Project& project, const Source& source);
 
+/// The source a project takes the quantity from: of several (Lj, from whichever opening window
+/// was calculated), the latest in the chain's order that has produced it, else the first.
+const Source* SourceIn(const Project& project, Quantity quantity);
+
 /// How a linked input stands.
 struct LinkStatus {
   enum Kind { kWaiting, kLinked, kOverridden } kind = kWaiting;

@@ -152,7 +152,7 @@ LivePress LiveProject::Press(std::string_view form, std::string_view button) {
   const Window* window = FindWindow(form);
   if (window == nullptr) return press;
   press.before = StateOf(*window).form;
-  press.effects = PressButton(*window, button, press.before);
+  press.effects = PressInProject(project_, *window, button, press.before);
   if (!KeepsState(*window)) return press;
   press.change = Track([&] { ApplyPress(project_, *window, button, press.effects); });
   return press;
@@ -166,7 +166,14 @@ ProjectChange LiveProject::SetSection(SectionTexts section) {
   if (section == project_.section) return {};
   project_.section = std::move(section);
   ++revision_;
-  return ProjectChange{.section = true};
+  ProjectChange change{.section = true};
+  // The layout measured its water on the section: its results, and what follows them, wait for
+  // a new press.
+  if (IsCalculated(project_, "FormLayout") && !project_.chain.stale.contains("FormLayout")) {
+    chain::MarkStale(project_, "FormLayout", "实测断面已改变");
+    change.chain = true;
+  }
+  return change;
 }
 
 std::pair<chain::SectionPress, ProjectChange> LiveProject::HandOverSection() {

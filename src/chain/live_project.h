@@ -84,7 +84,8 @@ class LiveProject {
   /// A linked input follows its source again.
   ProjectChange Relink(std::string_view form, std::string_view control);
 
-  /// The surveyed section as typed now.
+  /// The surveyed section as typed now; a calculated layout, measured on it, is marked
+  /// 需重新计算.
   ProjectChange SetSection(SectionTexts section);
   /// 填入设计水位估算: the section's press, carried out; its effects other than the writes
   /// (a message, opening the trial window) are the caller's.

@@ -57,6 +57,14 @@ const Source* SourceOf(Quantity quantity) {
   return nullptr;
 }
 
+std::vector<const Source*> SourcesOf(Quantity quantity) {
+  std::vector<const Source*> sources;
+  for (const Source& s : Sources()) {
+    if (s.field.quantity == quantity) sources.push_back(&s);
+  }
+  return sources;
+}
+
 const Link* LinkAt(std::string_view form, std::string_view control) {
   for (const Link& l : Links()) {
     if (l.field.form == form && l.field.control == control) return &l;

@@ -46,7 +46,10 @@ const std::vector<Link>& Links();
 /// or the engineer's to enter. The plausibility checks read them.
 const std::vector<QuantityField>& HeldFields();
 
+/// The quantity's first source; see SourceIn (links.h) for the one a project takes it from.
 const Source* SourceOf(Quantity quantity);
+/// Every source of the quantity, in the registry's order: several only for Lj.
+std::vector<const Source*> SourcesOf(Quantity quantity);
 const Link* LinkAt(std::string_view form, std::string_view control);
 /// The quantity a field stands for, among sources, links and held fields.
 const QuantityField* QuantityAt(std::string_view form, std::string_view control);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chain/recalculate.h"
 
+#include "bridge/section_layout.h"
+
 #include "chain/dependencies.h"
 #include "chain/links.h"
 #include "chain/section_step.h"
@@ -58,6 +60,14 @@ std::string FailureOf(const Effects& effects) {
   }
   if (!rejected) return {};
   return message.empty() ? std::string("试算未通过") : message;
+}
+
+Effects PressInProject(const Project& project, const Window& window, std::string_view button,
+                       const FormState& state) {
+  if (window.form == "FormLayout" && button == "Command1" && !IsEmpty(project.section)) {
+    return PressLayoutOverSection(state, project.section);
+  }
+  return PressButton(window, button, state);
 }
 
 void ApplyPress(Project& project, const Window& window, std::string_view button,
@@ -142,7 +152,7 @@ Recalculation Recalculate(Project& project) {
       return stale == project.chain.stale.end() ? std::string() : stale->second;
     }();
     ProjectPress press{.window = window, .button = it->second.pressed, .before = it->second.form};
-    press.effects = PressButton(*window, press.button, press.before);
+    press.effects = PressInProject(project, *window, press.button, press.before);
     ApplyPress(project, *window, press.button, press.effects);
     if (!FailureOf(press.effects).empty()) {
       const bool fault = FaultOf(press.effects) != nullptr;

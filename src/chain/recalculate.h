@@ -23,6 +23,11 @@ bool IsComputation(const Window& window, std::string_view button, const Effects&
 /// Empty when the press succeeded.
 std::string FailureOf(const Effects& effects);
 
+/// Presses a button of a window held in the project in the state `state`: the layout's 计算 over
+/// the project's surveyed section when it has one, every other press as the window's own.
+Effects PressInProject(const Project& project, const Window& window, std::string_view button,
+                       const FormState& state);
+
 /// Carries out a press's effects on the project as the windows would: the pressed window's
 /// fields and `TrialSucceeded`, other windows' fields (a window the project does not hold starts
 /// from its defaults), the report's lines, and the button as the last pressed computation; then
@@ -61,12 +66,13 @@ struct Recalculation {
 };
 
 /// Presses the last pressed computation of every window the project holds, in the order of the
-/// chain (discharge, surveyed section, design water level, bridge opening, pier scour, abutment
-/// scour), each press seeing what the earlier ones wrote and the links brought. With a surveyed
-/// section its level is solved for the design discharge and handed to the design water level
-/// window before that is pressed, and it becomes the summary's design water level. A step that
-/// fails (a fault, a trial not accepted, a section that cannot carry Qp) stops the chain there:
-/// the windows downstream are not pressed from old values but left 需重新计算 with the reason.
+/// chain (discharge, surveyed section, design water level, bridge opening, layout, pier scour,
+/// abutment scour, deck), each press seeing what the earlier ones wrote and the links brought. With
+/// a surveyed section its level is solved for the design discharge and handed to the design water
+/// level window before that is pressed, and it becomes the summary's design water level. A step
+/// that fails (a fault, a trial not accepted, a section that cannot carry Qp) stops the chain
+/// there: the windows downstream are not pressed from old values but left 需重新计算 with the
+/// reason.
 Recalculation Recalculate(Project& project);
 
 /// The presses of `Recalculate`.

@@ -187,6 +187,23 @@ ScourSummary SummarizeScour(const Project& project) {
     summary.elements.push_back(std::move(element));
   }
   summary.flags = ProjectFlags(project);
+  // Like a scour line, no deck from a window to be calculated again, or from one downstream of it.
+  if (const Source* hmin = SourceOf(Quantity::kHmin);
+      hmin != nullptr && !StaleReason(project, hmin->field.form)) {
+    if (const std::optional<std::string> text = SourceText(project, *hmin)) {
+      summary.deck = ValueOfText(*text);
+      const WindowState& deck = project.windows.find(hmin->field.form)->second;
+      summary.navigation_deck = ValueIn(deck, "Text30");
+      // As the window decided it.
+      const std::string* governing = deck.form.fields.Find("Text31");
+      summary.navigation_governs = governing != nullptr && governing->starts_with("Htn");
+    }
+  }
+  const auto layout = project.windows.find("FormLayout");
+  if (layout != project.windows.end() && !layout->second.pressed.empty() &&
+      !StaleReason(project, "FormLayout")) {
+    summary.bridge = BridgeSitesOf(layout->second.form, project.section);
+  }
   return summary;
 }
 
@@ -228,6 +245,7 @@ std::string SummaryJson(const ScourSummary& summary) {
   for (const Flag& f : summary.flags) {
     root["flags"].push_back({{"form", f.form}, {"control", f.control}, {"text", f.text}});
   }
+  root["deck"] = number(summary.deck);
   return root.dump();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/section_layout.h"
 #include "chain/plausibility.h"
 #include "project/project.h"
 
@@ -45,6 +46,13 @@ struct ScourSummary {
   bool special_bridge = false;
   std::vector<ScourElement> elements;
   std::vector<Flag> flags;
+  // The bridge's other answer, 桥面最低高程 Hmin (m), once the deck window has computed it and
+  // is current; with a navigable river also Htn + HM + Δh0, the larger governing.
+  std::optional<double> deck;
+  std::optional<double> navigation_deck;
+  bool navigation_governs = false;
+  // Where the layout puts the abutments and piers, when it is calculated and current.
+  std::optional<BridgeSites> bridge;
 };
 
 /// The summary's own inputs as a description: its title and the design water level H, the one
@@ -61,7 +69,7 @@ double EmbedmentSafety(double below_bed, bool special_bridge);
 /// The summary of what the project holds.
 ScourSummary SummarizeScour(const Project& project);
 
-/// The summary as one JSON object, numbers to the millimetre.
+/// The summary as one JSON object, numbers to the millimetre; `deck` is Hmin or null.
 std::string SummaryJson(const ScourSummary& summary);
 
 }  // namespace velmora::chain

@@ -11,28 +11,35 @@
 namespace velmora {
 
 enum class Quantity {
-  kQp,   // design discharge
-  kQc,   // channel discharge
-  kQt,   // floodplain discharge
-  kBc,   // channel width (water surface)
-  kBt,   // floodplain width (water surface)
-  kBcg,  // channel width within the bridge's length
-  kBcj,  // net opening width over the channel
-  kBtj,  // net opening width over the floodplain
-  kVc,   // channel mean velocity
-  kVt,   // floodplain mean velocity
-  kHcm,  // channel maximum depth
-  kHcq,  // channel mean depth
-  kHtm,  // floodplain maximum depth
-  kHtq,  // floodplain mean depth
-  kH,    // design water level elevation
-  kD,    // bed grain size
-  kLj,   // minimum net opening length
+  kQp,      // design discharge
+  kQc,      // channel discharge
+  kQt,      // floodplain discharge
+  kBc,      // channel width (water surface)
+  kBt,      // floodplain width (water surface)
+  kBcg,     // channel width within the bridge's length
+  kBcj,     // net opening width over the channel
+  kBtj,     // net opening width over the floodplain
+  kVc,      // channel mean velocity
+  kVt,      // floodplain mean velocity
+  kHcm,     // channel maximum depth
+  kHcq,     // channel mean depth
+  kHtm,     // floodplain maximum depth
+  kHtq,     // floodplain mean depth
+  kH,       // design water level elevation
+  kD,       // bed grain size
+  kLj,      // minimum net opening length
+  kB1,      // pier width
+  kMu,      // contraction coefficient of the piers
+  kLambda,  // the piers' share of the flow area
+  kVq,      // mean velocity under the bridge
+  kBtg,     // floodplain width within the bridge's length
+  kHmin,    // lowest deck elevation
 };
 
 enum class QuantityRole {
   // The chain takes the quantity from here once the window has computed it; one field per
-  // quantity.
+  // quantity, save Lj, which any of the opening windows gives (the latest computed in the
+  // chain's order counts).
   kProduces,
   // An input that shows the producer's value, in its own unit, until the engineer types over it.
   kFollows,

@@ -58,6 +58,9 @@ FormState DefaultState(const Window& window) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (fields[i]->role == FieldRole::kInput) state.fields[i] = fields[i]->default_text;
   }
+  for (const Option* option : Options(window)) {
+    if (option->on_by_default) state.selected_option = option->control;
+  }
   return state;
 }
 

@@ -227,6 +227,8 @@ struct Button {
 struct Option {
   std::string_view control;
   std::string_view caption;
+  // On when the window opens; a window whose options all start off has none.
+  bool on_by_default = false;
 };
 
 /// A horizontal rule between items.

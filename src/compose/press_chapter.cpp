@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "book/chapter.h"
+#include "bridge/section_layout.h"
 #include "compose/book_texts.h"
 
 namespace velmora::book {
@@ -43,6 +44,26 @@ std::vector<const Button*> CalculatingButtons(const Window& window) {
   return calculating;
 }
 
+book::Document PressChapterInProject(const Project& project, const Window& window,
+                                     std::string_view button, const FormState& before,
+                                     const Effects& effects) {
+  if (window.form == "FormLayout" && button == "Command1" && !IsEmpty(project.section)) {
+    if (std::optional<book::ChapterContent> own =
+            LayoutChapterOverSection(before, project.section)) {
+      return OwnChapter(*own);
+    }
+  }
+  return PressChapter(window, button, before, effects);
+}
+
+book::Document OwnChapter(const book::ChapterContent& content) {
+  book::Document own{.title = content.caption, .blocks = book::ChapterBlocks(content)};
+  own.page_header = own.title + std::string(book_texts::kBookSuffix);
+  own.blocks.push_back(book::SignatureBlock{
+      {{std::string(book_texts::kCalculatedBy), ""}, {std::string(book_texts::kCheckedBy), ""}}});
+  return own;
+}
+
 book::Document PressChapter(const Window& window, std::string_view button,
                             const FormState& before) {
   return PressChapter(window, button, before, PressButton(window, button, before));
@@ -51,11 +72,8 @@ book::Document PressChapter(const Window& window, std::string_view button,
 book::Document PressChapter(const Window& window, std::string_view button, const FormState& before,
                             const Effects& effects) {
   // A calculator's own chapter, step by step, where it has one.
-  if (std::optional<book::Document> own = book::ChapterFor(window, button, before)) {
-    own->page_header = own->title + std::string(book_texts::kBookSuffix);
-    own->blocks.push_back(book::SignatureBlock{
-        {{std::string(book_texts::kCalculatedBy), ""}, {std::string(book_texts::kCheckedBy), ""}}});
-    return *own;
+  if (std::optional<book::ChapterContent> own = book::ChapterContentFor(window, button, before)) {
+    return OwnChapter(*own);
   }
   book::Document chapter;
   chapter.title = std::string(window.caption);

@@ -4,8 +4,10 @@
 
 #include <string_view>
 
+#include "book/chapter.h"
 #include "book/document.h"
 #include "common/press.h"
+#include "project/project.h"
 
 namespace velmora::book {
 
@@ -18,6 +20,15 @@ book::Document PressChapter(const Window& window, std::string_view button, const
 /// The same from the effects the press already gave, so that nothing is computed twice.
 book::Document PressChapter(const Window& window, std::string_view button, const FormState& before,
                             const Effects& effects);
+
+/// The chapter of a press made in a project: the layout's 计算 over the project's surveyed
+/// section when it has one, as its press was; any other as PressChapter.
+book::Document PressChapterInProject(const Project& project, const Window& window,
+                                     std::string_view button, const FormState& before,
+                                     const Effects& effects);
+
+/// A calculator's own chapter as a chapter of the book: its page header and the lines to sign on.
+book::Document OwnChapter(const book::ChapterContent& content);
 
 /// The buttons of a window that compute something (their action is a handler).
 std::vector<const Button*> CalculatingButtons(const Window& window);

@@ -115,6 +115,33 @@ std::string Today() {
          std::to_string(local.tm_mday) + "日";
 }
 
+// The two elevations a bridge's hydrology ends with, side by side: how deep the bed may scour at
+// each pier and abutment, and how high the deck must stand.
+void AddBridgeAnswers(std::vector<book::Block>& blocks, const chain::ScourSummary& summary) {
+  blocks.push_back(book::Heading{2, "结论：最低冲刷线高程与桥面最低高程"});
+  book::Table answers{.header = {Plain("墩台"), Plain("最低冲刷线高程(m)"), Plain("项目"),
+                                 Plain("桥面最低高程(m)")},
+                      .widths = {2, 1.4, 2.2, 1.4}};
+  std::vector<std::pair<std::string, std::string>> deck{
+      {std::string("桥面最低高程H_{min}") + (summary.navigation_governs ? "" : "（控制）"),
+       Metres(summary.deck)}};
+  if (summary.navigation_deck) {
+    deck.emplace_back(
+        std::string("通航要求H_{tn}+H_M+Δh_0") + (summary.navigation_governs ? "（控制）" : ""),
+        Metres(summary.navigation_deck));
+  }
+  const std::size_t rows = std::max(summary.elements.size(), deck.size());
+  for (std::size_t i = 0; i < rows; ++i) {
+    const bool element = i < summary.elements.size();
+    const bool level = i < deck.size();
+    answers.rows.push_back({Plain(element ? summary.elements[i].caption : std::string()),
+                            Plain(element ? Metres(summary.elements[i].scour_line) : std::string()),
+                            book::Markup(level ? deck[i].first : std::string()),
+                            Plain(level ? deck[i].second : std::string())});
+  }
+  blocks.push_back(std::move(answers));
+}
+
 }  // namespace
 
 book::Document ScourSummaryChapter(const chain::ScourSummary& summary) {
@@ -161,6 +188,7 @@ book::Document ScourSummaryChapter(const chain::ScourSummary& summary) {
       blocks.push_back(book::Note{Plain(e.caption + "未给出最低冲刷线和结论：" + e.stale + "。")});
     }
   }
+  if (summary.deck) AddBridgeAnswers(blocks, summary);
   return chapter;
 }
 
@@ -178,10 +206,11 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
   std::vector<std::string> stale;
   for (const ProjectPress& press : presses) {
     // A stale window's chapter shows what it holds: its press on its own, unchanged inputs.
-    const Effects effects = press.stale.empty()
-                                ? press.effects
-                                : PressButton(*press.window, press.button, press.before);
-    book::Document chapter = PressChapter(*press.window, press.button, press.before, effects);
+    const Effects effects = press.stale.empty() ? press.effects
+                                                : PressInProject(recalculated, *press.window,
+                                                                 press.button, press.before);
+    book::Document chapter =
+        PressChapterInProject(recalculated, *press.window, press.button, press.before, effects);
     if (!press.stale.empty()) {
       AddStaleNote(chapter, press.stale);
       stale.push_back(std::string(press.window->caption) + "：" + press.stale);
@@ -194,7 +223,9 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
     chapters.push_back(std::move(chapter));
   }
   const chain::ScourSummary summary = chain::SummarizeScour(recalculated);
-  if (!summary.elements.empty()) chapters.push_back(ScourSummaryChapter(summary));
+  if (!summary.elements.empty() || summary.deck) {
+    chapters.push_back(ScourSummaryChapter(summary));
+  }
 
   const ProjectInfo& given = recalculated.info;
   const CoverInfo info{.project_name = given.name,

@@ -77,7 +77,7 @@ const Window& Form35() {
           },
           {ResultField("Text6", "Label6", "桥孔最小净长（m）：")
                .Is("L_j", "m")
-               .Holds(Quantity::kLj)},
+               .Produces(Quantity::kLj)},
           &Compute, &WriteChapter,
           "河槽宽度公式适用于开阔、顺直微弯、分汊、弯曲河段及滩、槽可分的不稳定河段。"),
   };

@@ -82,7 +82,7 @@ const Window& Form45() {
               ResultField("Text5", "Label6", "基本河槽宽度Bo(m)：").Is("B_o", "m"),
               ResultField("Text6", "Label7", "桥孔最小净长度Lj(m)：")
                   .Is("L_j", "m")
-                  .Holds(Quantity::kLj),
+                  .Produces(Quantity::kLj),
           },
           &Compute, &WriteChapter, "输沙平衡公式适用于滩、槽难分的不稳定河段。"),
   };

@@ -96,7 +96,7 @@ const Window& Form36() {
                .place = {.row = 1, .column = 0},
                .items = {ResultField("Text5", "Label3", "桥孔最小净长度（m）：")
                              .Is("L_j", "m")
-                             .Holds(Quantity::kLj)}},
+                             .Produces(Quantity::kLj)}},
               {.framed = false,
                .place = {.row = 0, .column = 1},
                .items = {opening::ComputeButton(&Compute, &WriteChapter), opening::ExitButton()}},

@@ -180,16 +180,19 @@ const Window& form3() {
                            .LiesIn(Quantity::kBc),
                        InputField("Text4", "", "桥长范围内河槽宽度Bcg(m):", "738.58")
                            .Is("B_{cg}", "m")
-                           .Holds(Quantity::kBcg)
+                           .Follows(Quantity::kBcg)
                            .LiesIn(Quantity::kBc),
                        InputField("Text5", "", "河槽部分桥孔过水净宽Bcj(m):", "690.58")
                            .Is("B_{cj}", "m")
-                           .Holds(Quantity::kBcj)
+                           .Follows(Quantity::kBcj)
                            .LiesIn(Quantity::kBc),
-                       InputField("Text6", "", "桥墩阻水总面积与过水面积的比值λ:", "0.075").Is("λ"),
+                       InputField("Text6", "", "桥墩阻水总面积与过水面积的比值λ:", "0.075")
+                           .Is("λ")
+                           .Follows(Quantity::kLambda),
                        ExplainedField("Text7", "Label7", "桥墩水流侧向压缩系数μ:", "0.949",
                                       OpenAction{"Form9"})
                            .Is("μ")
+                           .Follows(Quantity::kMu)
                            .Within(0.85, 1.0),
                        InputField("Text8", "", "河槽最大水深hcm(m):", "2.1")
                            .Is("h_{cm}", "m")
@@ -205,7 +208,9 @@ const Window& form3() {
                                       OpenAction{"Form8"})
                            .Is("E")
                            .Within(0.46, 0.86),
-                       InputField("Text12", "", "桥墩计算宽度B1(M):", "1.3").Is("B_1", "m"),
+                       InputField("Text12", "", "桥墩计算宽度B1(M):", "1.3")
+                           .Is("B_1", "m")
+                           .Follows(Quantity::kB1),
                        InputField("Text13", "", "墩形系数Kξ:", "1").Is("K_ξ"),
                    }},
               {.control = "Frame2",

@@ -253,11 +253,12 @@ const Window& form1() {
                            .Holds(Quantity::kHcq),
                        InputField("Text4", "Label4", "河槽部分桥孔过水净宽Bcj（米）：", "49.43")
                            .Is("B_{cj}", "m")
-                           .Holds(Quantity::kBcj)
+                           .Follows(Quantity::kBcj)
                            .LiesIn(Quantity::kBc),
                        ExplainedField("Text5", "Label5", "桥墩水流侧向压缩系数μ：", "0.951",
                                       OpenAction{"Form9"})
                            .Is("μ")
+                           .Follows(Quantity::kMu)
                            .Within(0.85, 1.0),
                        IlInput("Text6", "Label6", kIlGeneral)
                            .Is("I_{Lg}")
@@ -272,7 +273,9 @@ const Window& form1() {
                            .Is("A_d")
                            .Within(1.0, 1.2),
                        InputField("Text8", "Label14", kPierShape, "1").Is("K_ξ"),
-                       InputField("Text9", "Label15", kPierWidth, "1.3").Is("B_1", "m"),
+                       InputField("Text9", "Label15", kPierWidth, "1.3")
+                           .Is("B_1", "m")
+                           .Follows(Quantity::kB1),
                        Result("Text19", "Label16", kHp)
                            .Is("h_p", "m")
                            .Scour(kChannelPier, ScourPart::kGeneral, kFormula),
@@ -303,12 +306,13 @@ const Window& form1() {
                            .Holds(Quantity::kHtq),
                        InputField("Text13", "Label10", "河滩部分桥孔过水净宽Btj（米）：", "40")
                            .Is("B_{tj}", "m")
-                           .Holds(Quantity::kBtj)
+                           .Follows(Quantity::kBtj)
                            .LiesIn(Quantity::kBt),
                        // This one label of the window answers a single click.
                        InputField("Text14", "Label11", "桥滩水流侧向压缩系数μ：", "0.95",
                                   LabelEvent::kClick, OpenAction{"Form9"})
                            .Is("μ")
+                           .Follows(Quantity::kMu)
                            .Within(0.85, 1.0),
                        IlInput("Text15", "Label12", kIlGeneral)
                            .Is("I_{Lg}")
@@ -319,7 +323,9 @@ const Window& form1() {
                            .Named("液性指数（局部冲刷）")
                            .Within(0.16, 1.48),
                        InputField("Text17", "Label20", kPierShape, "1").Is("K_ξ"),
-                       InputField("Text18", "Label21", kPierWidth, "1.3").Is("B_1", "m"),
+                       InputField("Text18", "Label21", kPierWidth, "1.3")
+                           .Is("B_1", "m")
+                           .Follows(Quantity::kB1),
                        Result("Text22", "Label18", kHp)
                            .Is("h_p", "m")
                            .Scour(kFloodplainPier, ScourPart::kGeneral, kFormula),

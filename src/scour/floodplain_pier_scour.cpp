@@ -209,7 +209,7 @@ const Window& Form19() {
                            .Follows(Quantity::kQc),
                        InputField("Text4", "Label16", "河滩部分桥孔净长Btj(m)：", "40")
                            .Is("B_{tj}", "m")
-                           .Holds(Quantity::kBtj)
+                           .Follows(Quantity::kBtj)
                            .LiesIn(Quantity::kBt),
                        InputField("Text5", "Label17", "桥下河滩最大水深htm(m)：", "2")
                            .Is("h_{tm}", "m")
@@ -226,6 +226,7 @@ const Window& Form19() {
                        ExplainedField("Text23", "Label24", "桥墩水流侧向压缩系数μ：", "0.95",
                                       OpenAction{"Form9"})
                            .Is("μ")
+                           .Follows(Quantity::kMu)
                            .Within(0.85, 1.0),
                    }},
               {.control = "Frame1",
@@ -237,7 +238,9 @@ const Window& Form19() {
                            .Is("d", "mm")
                            .Holds(Quantity::kD),
                        InputField("Text10", "Label6", "墩形系数Kξ：", "1").Is("K_ξ"),
-                       InputField("Text13", "Label8", "桥墩计算宽度B1(m)：", "1.3").Is("B_1", "m"),
+                       InputField("Text13", "Label8", "桥墩计算宽度B1(m)：", "1.3")
+                           .Is("B_1", "m")
+                           .Follows(Quantity::kB1),
                    }},
               {.control = "Frame2(1)",
                .caption = "河滩桥墩一般冲刷计算结果",

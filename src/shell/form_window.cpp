@@ -41,6 +41,8 @@ namespace velmora {
 namespace {
 
 constexpr int kFieldWidth = 110;
+// A list of numbers ("6×25", the piers' stations) shows a whole bridge's worth.
+constexpr int kListFieldWidth = 300;
 
 const QString kResultStyle = QStringLiteral("QLineEdit { background-color: rgb(255, 192, 128); }");
 // A pale yellow that says "look again" without looking like an error or a result.
@@ -234,14 +236,16 @@ void FormWindow::AddItem(const Item& item, QGridLayout* grid, int row, int colum
     static_cast<QLabel*>(label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* edit = new QLineEdit;
     edit->setObjectName(Q(field->control));
-    edit->setMinimumWidth(kFieldWidth);
+    const bool list = field->text == FieldText::kList;
+    edit->setMinimumWidth(list ? kListFieldWidth : kFieldWidth);
     if (field->role == FieldRole::kResult) {
       edit->setStyleSheet(kResultStyle);
       // A result can be selected and copied, but Tab passes it by.
       edit->setFocusPolicy(Qt::ClickFocus);
     } else {
       edit->setText(Q(field->default_text));
-      connect(edit, &QLineEdit::textChanged, edit, [edit] { ShowReading(edit); });
+      // A list is not one number: the press names an item it cannot read.
+      if (!list) connect(edit, &QLineEdit::textChanged, edit, [edit] { ShowReading(edit); });
       if (field->range) {
         connect(edit, &QLineEdit::textChanged, edit,
                 [edit, field] { ShowRangeAdvice(edit, *field); });
@@ -419,6 +423,11 @@ void FormWindow::ShowOption(std::string_view control) {
   }
 }
 
+void FormWindow::AddFigure(QWidget* figure) {
+  auto* grid = static_cast<QGridLayout*>(layout());
+  grid->addWidget(figure, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void FormWindow::SetChainStatus(const QString& text) {
   if (chain_status_ == nullptr) return;
   chain_status_->setText(text);
@@ -458,9 +467,11 @@ void FormWindow::ShowBook() {
     ShowHint(this, book_texts::kBookButton, book_texts::kCalculateFirst);
     return;
   }
-  // The book shows the calculation made; inputs typed since would disagree with it.
+  // The book shows the calculation made; inputs typed since would disagree with it. Inputs the
+  // press wrote itself (the layout's widths over a section) are as it left them.
   const FormState now = State();
-  const FieldTexts& before = last_calculation_->before.fields;
+  const FormState after = ApplyEffects(last_calculation_->before, last_calculation_->effects);
+  const FieldTexts& before = after.fields;
   const std::span<const Field* const> fields = FieldList(description_);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (fields[i]->role != FieldRole::kInput) continue;
@@ -470,10 +481,12 @@ void FormWindow::ShowBook() {
       return;
     }
   }
-  auto* preview =
-      new BookPreview(book::PressChapter(description_, last_calculation_->button,
-                                         last_calculation_->before, last_calculation_->effects),
-                      this);
+  const CalculatedPress& made = *last_calculation_;
+  auto* preview = new BookPreview(
+      Keeps() ? book::PressChapterInProject(manager_.project().project(), description_, made.button,
+                                            made.before, made.effects)
+              : book::PressChapter(description_, made.button, made.before, made.effects),
+      this);
   preview->setAttribute(Qt::WA_DeleteOnClose);
   preview->show();
 }

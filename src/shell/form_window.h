@@ -48,6 +48,9 @@ class FormWindow : public QWidget {
   /// The option that is on; none for an empty control.
   void ShowOption(std::string_view control);
 
+  /// A figure of the window's numbers, under its fields across the whole window.
+  void AddFigure(QWidget* figure);
+
   /// The chain's word on the results shown (需重新计算 and why, 计算失败); empty hides it.
   void SetChainStatus(const QString& text);
 

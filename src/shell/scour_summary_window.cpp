@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <map>
 
+#include "bridge/section_layout.h"
 #include "chain/links.h"
 #include "chain/section_step.h"
 #include "common/format_pattern.h"
@@ -116,6 +119,7 @@ void ScourDrawing::PaintOverSection(QPainter& p) {
     if (e.scour_line) bottom = std::min(bottom, *e.scour_line);
     if (e.foundation) bottom = std::min(bottom, *e.foundation);
   }
+  if (summary_.deck) top = std::max(top, *summary_.deck);
   const double span = std::max(top - bottom, 1.0);
   top += 0.1 * span;
   bottom -= 0.1 * span;
@@ -162,14 +166,45 @@ void ScourDrawing::PaintOverSection(QPainter& p) {
   p.drawText(QRectF(x(right_edge) - 124, y(h) - 20, 120, 18), Qt::AlignRight | Qt::AlignBottom,
              QStringLiteral("▽ ") + Metres(h));
 
-  // Piers in the channel at its middle, on the floodplain a third of the way from it to the
-  // water's edge,
-  // abutments at the edges; two in one place stand side by side.
+  // The bridge's other answer: the lowest deck elevation over the water.
+  if (summary_.deck) {
+    p.setPen(QPen(QColor(60, 60, 60), 1.5, Qt::DashDotLine));
+    p.drawLine(QPointF(area.left(), y(*summary_.deck)), QPointF(area.right(), y(*summary_.deck)));
+    p.drawText(QRectF(area.left() + 4, y(*summary_.deck) - 20, 300, 18),
+               Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("桥面最低高程 ") + Metres(summary_.deck));
+  }
+  // With a layout each pier's line stands at the layout's piers in its part of the water, and
+  // the abutments' at xL and xR. Without one, piers in the channel at its middle, on the
+  // floodplain a third of the way from it to the water's edge, abutments at the edges.
   const double channel_left = section_.splits ? section_.splits->left : left_edge;
   const double channel_right = section_.splits ? section_.splits->right : right_edge;
+  const std::optional<BridgeSites>& bridge = summary_.bridge;
+  double bar = area.width() / 12.0;
+  if (bridge) {
+    std::vector<double> sites = bridge->piers;
+    sites.push_back(bridge->xl);
+    sites.push_back(bridge->xr);
+    std::sort(sites.begin(), sites.end());
+    for (std::size_t i = 1; i < sites.size(); ++i) {
+      bar = std::min(bar, (x(sites[i]) - x(sites[i - 1])) * 0.8);
+    }
+    bar = std::max(bar, 8.0);
+    // The piers themselves, from above the water to the ground.
+    const double pier = std::max(bridge->pier_width * area.width() / width, 2.0);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(QColor(205, 205, 205));
+    for (const double station : bridge->piers) {
+      p.drawRect(QRectF(QPointF(x(station) - pier / 2, y(h) - 14),
+                        QPointF(x(station) + pier / 2, y(GroundAt(ground, station)))));
+    }
+    p.setBrush(Qt::NoBrush);
+  }
   std::map<int, int> taken;
-  const double bar = area.width() / 12.0;
   int drawn = 0;
+  // Under a layout: the captions, placed once every value beside a line is drawn.
+  std::vector<std::pair<QRectF, QString>> captions;
+  std::vector<QRectF> taken_text;
   for (const auto& e : summary_.elements) {
     if (!e.scour_line) continue;
     const double h_e = e.water_level.value_or(h);
@@ -184,21 +219,38 @@ void ScourDrawing::PaintOverSection(QPainter& p) {
       station = left_edge + (channel_left - left_edge) * 2.0 / 3.0;
       place = 1;
     }
-    const double mid = x(station) + bar * 1.1 * taken[place]++;
-    for (std::size_t f = 0; f < e.formulas.size(); ++f) {
-      const double z = h_e - e.formulas[f].total;
-      const bool governing = f == e.governing;
-      p.setPen(QPen(governing ? QColor(200, 30, 30) : QColor(200, 120, 120), governing ? 2 : 1,
-                    governing ? Qt::SolidLine : Qt::DashLine));
-      p.drawLine(QPointF(mid - bar / 2, y(z)), QPointF(mid + bar / 2, y(z)));
+    std::vector<double> stations;
+    if (bridge && e.abutment) {
+      stations.push_back(placing.right_bank ? bridge->xr : bridge->xl);
+    } else if (bridge) {
+      const PierPart part =
+          placing.kind == ScourSite::kFloodplainPier ? PierPart::kFloodplain : PierPart::kChannel;
+      for (std::size_t i = 0; i < bridge->piers.size() && i < bridge->parts.size(); ++i) {
+        if (bridge->parts[i] == part) stations.push_back(bridge->piers[i]);
+      }
     }
+    // A second element of the same part stands beside the first.
+    const double beside = bar * 1.1 * taken[place]++;
+    if (stations.empty()) stations.push_back(station);
+    for (const double at : stations) {
+      const double centre = x(at) + beside;
+      for (std::size_t f = 0; f < e.formulas.size(); ++f) {
+        const double z = h_e - e.formulas[f].total;
+        const bool governing = f == e.governing;
+        p.setPen(QPen(governing ? QColor(200, 30, 30) : QColor(200, 120, 120), governing ? 2 : 1,
+                      governing ? Qt::SolidLine : Qt::DashLine));
+        p.drawLine(QPointF(centre - bar / 2, y(z)), QPointF(centre + bar / 2, y(z)));
+      }
+    }
+    const double mid = x(stations.front()) + beside;
     p.setPen(QColor(200, 30, 30));
     // The value beside the line, on the side away from the piers next to it.
     const bool leftward = e.abutment && !placing.right_bank;
-    p.drawText(leftward ? QRectF(mid - bar / 2 - 84, y(*e.scour_line) - 9, 80, 18)
-                        : QRectF(mid + bar / 2 + 4, y(*e.scour_line) - 9, 80, 18),
-               (leftward ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+    const QRectF value = leftward ? QRectF(mid - bar / 2 - 84, y(*e.scour_line) - 9, 80, 18)
+                                  : QRectF(mid + bar / 2 + 4, y(*e.scour_line) - 9, 80, 18);
+    p.drawText(value, (leftward ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                Metres(e.scour_line));
+    taken_text.push_back(value);
     if (e.foundation) {
       const QRectF body(QPointF(mid - 5, y(h_e) - 10), QPointF(mid + 5, y(*e.foundation)));
       p.setPen(QPen(Qt::black, 1));
@@ -208,9 +260,25 @@ void ScourDrawing::PaintOverSection(QPainter& p) {
       p.drawText(QPointF(mid + 8, y(*e.foundation)), Metres(e.foundation));
     }
     p.setPen(Qt::black);
-    // Captions on two rows, so that neighbours do not run into each other.
+    // Captions on two rows, so that neighbours do not run into each other. Between a layout's
+    // close piers they go under the element's lowest line, as wide as they need, and further
+    // down while another caption is in the way.
+    if (bridge) {
+      const double lowest = std::min(*e.scour_line, e.foundation.value_or(*e.scour_line));
+      captions.emplace_back(QRectF(mid - 75, y(lowest) + 6, 150, 18), Q(e.caption));
+      continue;
+    }
     p.drawText(QRectF(mid - bar, y(h_e) - 32 - 18 * (drawn++ % 2), 2 * bar, 18), Qt::AlignCenter,
                Q(e.caption));
+  }
+  p.setPen(Qt::black);
+  for (auto [caption, text] : captions) {
+    while (std::any_of(taken_text.begin(), taken_text.end(),
+                       [&](const QRectF& other) { return other.intersects(caption); })) {
+      caption.translate(0, 18);
+    }
+    taken_text.push_back(caption);
+    p.drawText(caption, Qt::AlignCenter, text);
   }
 }
 
@@ -333,6 +401,19 @@ ScourSummaryWindow::ScourSummaryWindow(WindowManager& manager) : manager_(manage
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->verticalHeader()->hide();
   layout->addWidget(table_);
+  // The bridge's two answers side by side: how deep the bed may scour, how high the deck stands.
+  auto* answers = new QGroupBox(QStringLiteral("结论"));
+  auto* sides = new QHBoxLayout(answers);
+  scour_lines_ = new QLabel;
+  scour_lines_->setObjectName(QStringLiteral("ScourLines"));
+  deck_level_ = new QLabel;
+  deck_level_->setObjectName(QStringLiteral("DeckLevel"));
+  for (QLabel* side : {scour_lines_, deck_level_}) {
+    side->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    side->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    sides->addWidget(side, 1);
+  }
+  layout->addWidget(answers);
   flags_ = new QLabel;
   flags_->setObjectName(QStringLiteral("flags"));
   flags_->setWordWrap(true);
@@ -349,7 +430,7 @@ ScourSummaryWindow::ScourSummaryWindow(WindowManager& manager) : manager_(manage
   connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (item->column() == kFoundation) KeepInputs();
   });
-  resize(980, 640);
+  resize(980, 740);
   Refresh();
 }
 
@@ -444,6 +525,29 @@ void ScourSummaryWindow::Refresh() {
                  .arg(Q(window != nullptr ? window->caption : f.form), Q(f.text));
   }
   flags_->setText(flags.join(QStringLiteral("\n")));
+  QStringList lines{QStringLiteral("最低冲刷线高程：")};
+  for (const chain::ScourElement& e : summary.elements) {
+    lines << QStringLiteral("　%1　%2")
+                 .arg(Q(e.caption), !e.stale.empty() ? QStringLiteral("需重新计算")
+                                    : e.scour_line   ? Metres(e.scour_line) + QStringLiteral(" m")
+                                                     : QStringLiteral("—"));
+  }
+  if (summary.elements.empty()) lines << QStringLiteral("　（尚无墩台冲刷计算）");
+  scour_lines_->setText(lines.join(QStringLiteral("\n")));
+  QStringList deck{QStringLiteral("桥面最低高程：")};
+  if (summary.deck) {
+    deck << QStringLiteral("　Hmin = %1 m%2")
+                .arg(Metres(summary.deck),
+                     summary.navigation_governs ? QString() : QStringLiteral("（控制）"));
+    if (summary.navigation_deck) {
+      deck << QStringLiteral("　通航要求Htn+HM+Δh0 = %1 m%2")
+                  .arg(Metres(summary.navigation_deck),
+                       summary.navigation_governs ? QStringLiteral("（控制）") : QString());
+    }
+  } else {
+    deck << QStringLiteral("　（桥面最低高程窗口尚未计算）");
+  }
+  deck_level_->setText(deck.join(QStringLiteral("\n")));
   SectionInput section;
   try {
     section = InputOf(project.section);

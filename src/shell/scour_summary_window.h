@@ -56,6 +56,8 @@ class ScourSummaryWindow : public QWidget {
   QComboBox* bridge_class_;
   QTableWidget* table_;
   QLabel* flags_;
+  QLabel* scour_lines_;
+  QLabel* deck_level_;
   ScourDrawing* drawing_;
   bool filling_ = false;
 };

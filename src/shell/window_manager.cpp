@@ -12,6 +12,7 @@
 #include "common/registry.h"
 #include "shell/chain_view.h"
 #include "shell/form_window.h"
+#include "shell/layout_drawing.h"
 #include "shell/main_window.h"
 #include "shell/project_session.h"
 #include "shell/scour_summary_window.h"
@@ -66,6 +67,11 @@ QWidget* WindowManager::Create(std::string_view form) {
     widget = new FormWindow(*description, *this);
   }
   Adopt(form, widget);
+  if (form == "FormLayout" && project_) {
+    auto* drawing = new LayoutDrawing;
+    drawing->SetFigure(LayoutFigureOf(project_->project()));
+    static_cast<FormWindow*>(widget)->AddFigure(drawing);
+  }
   if (IsCalculator(widget)) {
     // A calculator's state belongs to the project: closing only hides the window.
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -155,6 +161,11 @@ void WindowManager::Repaint(const ProjectChange& change) {
   if (auto* summary = qobject_cast<ScourSummaryWindow*>(Find(chain::kSummaryForm));
       summary != nullptr && summary->isVisible()) {
     summary->Refresh();
+  }
+  if (auto* layout = Find("FormLayout"); layout != nullptr && !change.Empty()) {
+    if (auto* drawing = layout->findChild<LayoutDrawing*>()) {
+      drawing->SetFigure(LayoutFigureOf(project_->project()));
+    }
   }
   if (change.section) {
     if (auto* section = qobject_cast<SectionWindow*>(Find(kSectionForm))) {

@@ -22,7 +22,7 @@ inline void PressInto(Project& project, std::string_view form, std::string_view 
       state.form.fields[control] = text;
     }
   }
-  const Effects effects = PressButton(window, button, state.form);
+  const Effects effects = PressInProject(project, window, button, state.form);
   project.windows[std::string(form)] = state;
   ApplyPress(project, window, button, effects);
 }

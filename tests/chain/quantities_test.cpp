@@ -44,6 +44,31 @@ const TaggedRow kRows[] = {
     {kSource, "FormLayout", "Text8", kBcg, "m", "桥孔布置 河槽宽度Bcg"},
     {kSource, "FormLayout", "Text22", kBcj, "m", "桥孔布置 河槽桥孔过水净宽Bcj"},
     {kSource, "FormLayout", "Text24", kBtj, "m", "桥孔布置 河滩桥孔过水净宽Btj"},
+    {kSource, "FormLayout", "Text3", kB1, "m", "桥孔布置 桥墩宽度b"},
+    {kSource, "FormLayout", "Text20", kVq, "m/s", "桥孔布置 桥下平均流速Vq"},
+    {kSource, "FormLayout", "Text21", kMu, "", "桥孔布置 桥墩水流侧向压缩系数μ"},
+    {kSource, "FormLayout", "Text23", kBtg, "m", "桥孔布置 桥长范围内河滩宽度Btg"},
+    {kSource, "FormLayout", "Text25", kLambda, "", "桥孔布置 桥墩阻水面积比λ"},
+    {kSource, "FormDeck", "Text29", kHmin, "m", "桥面最低高程 桥面最低高程Hmin"},
+    {kSource, "Form35", "Text6", kLj, "m", "桥孔长度的计算—河槽宽度公式 桥孔最小净长"},
+    {kSource, "Form36", "Text5", kLj, "m", "桥孔长度的计算—单宽流量公式 桥孔最小净长度"},
+    {kSource, "Form45", "Text6", kLj, "m", "桥孔长度的计算—输沙平衡公式 桥孔最小净长度Lj"},
+    {kLink, "form3", "Text4", kBcg, "m"},
+    {kLink, "form3", "Text5", kBcj, "m"},
+    {kLink, "form3", "Text6", kLambda, ""},
+    {kLink, "form3", "Text7", kMu, ""},
+    {kLink, "form3", "Text12", kB1, "m"},
+    {kLink, "Form19", "Text4", kBtj, "m"},
+    {kLink, "Form19", "Text23", kMu, ""},
+    {kLink, "Form19", "Text13", kB1, "m"},
+    {kLink, "form1", "Text4", kBcj, "m"},
+    {kLink, "form1", "Text5", kMu, ""},
+    {kLink, "form1", "Text9", kB1, "m"},
+    {kLink, "form1", "Text13", kBtj, "m"},
+    {kLink, "form1", "Text14", kMu, ""},
+    {kLink, "form1", "Text18", kB1, "m"},
+    {kLink, "FormLayout", "Text7", kLj, "m"},
+    {kLink, "FormDeck", "Text3", kVq, "m/s"},
     {kLink, "form3", "Text25", kQp, "m³/s"},
     {kLink, "form3", "Text24", kQt, "m³/s"},
     {kLink, "form3", "Text26", kBc, "m"},
@@ -69,25 +94,16 @@ const TaggedRow kRows[] = {
     {kLink, "Form30", "Text7", kH, "m"},
     {kHeld, "form3", "Text1", kQc, "m³/s"},
     {kHeld, "form3", "Text2", kVc, "m/s"},
-    {kHeld, "form3", "Text4", kBcg, "m"},
-    {kHeld, "form3", "Text5", kBcj, "m"},
     {kHeld, "form3", "Text8", kHcm, "m"},
     {kHeld, "form3", "Text9", kHcq, "m"},
-    {kHeld, "Form19", "Text4", kBtj, "m"},
     {kHeld, "Form19", "Text8", kD, "mm"},
     {kHeld, "form1", "Text1", kQc, "m³/s"},
     {kHeld, "form1", "Text2", kHcm, "m"},
     {kHeld, "form1", "Text3", kHcq, "m"},
-    {kHeld, "form1", "Text4", kBcj, "m"},
     {kHeld, "form1", "Text10", kQt, "m³/s"},
     {kHeld, "form1", "Text11", kHtm, "m"},
     {kHeld, "form1", "Text12", kHtq, "m"},
-    {kHeld, "form1", "Text13", kBtj, "m"},
     {kHeld, "Form29", "Text8", kD, "m"},
-    {kHeld, "Form35", "Text6", kLj, "m"},
-    {kHeld, "Form36", "Text5", kLj, "m"},
-    {kHeld, "Form45", "Text6", kLj, "m"},
-    {kHeld, "FormLayout", "Text7", kLj, "m"},
 };
 
 class TaggedFieldTest : public testing::TestWithParam<TaggedRow> {};
@@ -136,17 +152,22 @@ TEST(QuantityTagsTest, NoFieldBeyondTheRows) {
   EXPECT_EQ(HeldFields().size(), rows(kHeld));
 }
 
-// A follower takes its one producer's value, converted into its own unit.
-TEST(QuantityTagsTest, EveryFollowerHasOneProducerInAConvertibleUnit) {
+// A follower takes its producer's value, converted into its own unit; only Lj has several
+// producers, one per opening window, any of which the layout may take.
+TEST(QuantityTagsTest, EveryFollowerHasAProducerInAConvertibleUnit) {
   std::map<Quantity, int> producers;
   for (const Source& s : Sources()) ++producers[s.field.quantity];
-  for (const auto& [quantity, count] : producers) EXPECT_EQ(count, 1) << int(quantity);
+  for (const auto& [quantity, count] : producers) {
+    EXPECT_EQ(count, quantity == kLj ? 3 : 1) << int(quantity);
+  }
   for (const Link& link : Links()) {
-    const Source* source = SourceOf(link.field.quantity);
-    ASSERT_NE(source, nullptr) << link.field.form << "." << link.field.control;
-    EXPECT_TRUE(UnitFactor(source->field.unit, link.field.unit))
-        << link.field.form << "." << link.field.control << ": " << source->field.unit << " → "
-        << link.field.unit;
+    const std::vector<const Source*> sources = SourcesOf(link.field.quantity);
+    EXPECT_FALSE(sources.empty()) << link.field.form << "." << link.field.control;
+    for (const Source* source : sources) {
+      EXPECT_TRUE(UnitFactor(source->field.unit, link.field.unit))
+          << link.field.form << "." << link.field.control << ": " << source->field.unit << " → "
+          << link.field.unit;
+    }
   }
 }
 

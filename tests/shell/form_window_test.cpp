@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "common/window.h"
@@ -234,6 +235,28 @@ class FormWindowTest : public QObject {
     Edit(form31_, "Text3")->setText(QStringLiteral("1"));
     Click(form31_, "Command1");
     QCOMPARE(Edit(form31_, "Text5")->text(), QStringLiteral("850."));
+  }
+
+  // A list of spans is not one number: no "将按 … 计算" hint on it, whatever it holds.
+  void listFieldIsNotHinted() {
+    auto* layout = qobject_cast<FormWindow*>(manager_->Open("FormLayout"));
+    QLineEdit* spans = Edit(layout, "Text2");
+    for (const char* text : {"3×30", "25,30,25", "20,3×30,20", "6x25"}) {
+      spans->setText(QString::fromUtf8(text));
+      QVERIFY2(spans->styleSheet().isEmpty() && spans->toolTip().isEmpty(), text);
+    }
+    QVERIFY(layout->findChild<QWidget*>(QStringLiteral("LayoutDrawing")) != nullptr);
+  }
+
+  // The deck opens on 非岩石河床, and its Hmin is the summary's other answer.
+  void deckOpensOnItsDefaultAndFeedsTheSummary() {
+    auto* deck = qobject_cast<FormWindow*>(manager_->Open("FormDeck"));
+    QVERIFY(deck->findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
+    Click(deck, "Command1");
+    const QString hmin = Edit(deck, "Text29")->text();
+    QVERIFY(!hmin.isEmpty());
+    QWidget* summary = manager_->Open("ScourSummary");
+    QVERIFY(summary->findChild<QLabel*>(QStringLiteral("DeckLevel"))->text().contains(hmin));
   }
 
   void singleClickLabelActsOnClick() {
