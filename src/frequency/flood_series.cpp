@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frequency/flood_series.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "section/section_points.h"
+
+namespace velmora {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  const auto last = s.find_last_not_of(" \t\r\n");
+  return s.substr(first, last - first + 1);
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return lower(x) == lower(y);
+  });
+}
+
+std::optional<int> WholeYear(std::string_view cell) {
+  const std::optional<double> value = CellNumber(cell);
+  if (!value || *value != std::floor(*value) || std::fabs(*value) > 1e6) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+}  // namespace
+
+std::optional<FloodKind> FloodKindOf(std::string_view cell) {
+  cell = Trim(cell);
+  if (cell.empty() || cell == "实测" || EqualsIgnoringCase(cell, "measured")) {
+    return FloodKind::kMeasured;
+  }
+  if (cell == "历史" || cell == "特大" || EqualsIgnoringCase(cell, "historical")) {
+    return FloodKind::kHistorical;
+  }
+  return std::nullopt;
+}
+
+const char* FloodKindKey(FloodKind kind) {
+  return kind == FloodKind::kHistorical ? "historical" : "measured";
+}
+
+Flood ReadFloodRow(std::string_view year, std::string_view q, std::string_view kind) {
+  const std::optional<int> y = WholeYear(year);
+  if (!y) {
+    throw FrequencyError(FrequencyError::kNotANumber, "年份不是整数：" + std::string(Trim(year)));
+  }
+  const std::optional<double> flow = CellNumber(q);
+  if (!flow) {
+    throw FrequencyError(FrequencyError::kNotANumber,
+                         std::to_string(*y) + "年的流量不是数：" + std::string(Trim(q)));
+  }
+  const std::optional<FloodKind> k = FloodKindOf(kind);
+  if (!k) {
+    throw FrequencyError(
+        FrequencyError::kUnknownKind,
+        std::to_string(*y) + "年的类别应为“实测”或“历史”：" + std::string(Trim(kind)));
+  }
+  return {*y, *flow, *k};
+}
+
+std::vector<Flood> ParseFloodSeries(std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  std::vector<Flood> floods;
+  bool header_allowed = true;
+  int number = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = std::min(text.find('\n', pos), text.size());
+    const std::string_view line = Trim(text.substr(pos, end - pos));
+    pos = end + 1;
+    ++number;
+    if (line.empty() || line.front() == '#') continue;
+    const std::vector<std::string> cells = SplitCells(line);
+    // A header such as "年份,流量,类别" or "year,q,kind": only before the first flood.
+    if (header_allowed && !CellNumber(cells.front())) {
+      header_allowed = false;
+      continue;
+    }
+    header_allowed = false;
+    try {
+      if (cells.size() < 2) {
+        throw FrequencyError(FrequencyError::kNotANumber,
+                             "应为“年份,流量[,类别]”：" + std::string(line));
+      }
+      floods.push_back(ReadFloodRow(cells[0], cells[1], cells.size() > 2 ? cells[2] : ""));
+    } catch (const FrequencyError& e) {
+      throw FrequencyError(e.kind(), "第" + std::to_string(number) + "行：" + e.what());
+    }
+  }
+  return floods;
+}
+
+}  // namespace velmora
