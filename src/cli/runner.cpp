@@ -14,6 +14,7 @@
 #include "cli/book_mode.h"
 #include "cli/csv.h"
 #include "cli/fd_output.h"
+#include "cli/frequency_mode.h"
 #include "cli/json.h"
 #include "cli/press_json.h"
 #include "cli/project_mode.h"
@@ -32,7 +33,10 @@ constexpr std::string_view kUsage =
     "       velmora-calc --project FILE --book OUT.pdf|OUT.docx  the project's calculation book\n"
     "       velmora-calc --book OUT.pdf|OUT.docx FORM BUTTON [CONTROL=TEXT ...]  a press's book\n"
     "       velmora-calc --list                    every window with its buttons and fields\n"
-    "       velmora-calc --table FORM              the table of a reference window as CSV\n";
+    "       velmora-calc --table FORM              the table of a reference window as CSV\n"
+    "       velmora-calc --frequency FILE.csv [--period N] [--sample unified|independent]\n"
+    "                    [--criterion squares|absolute|relative] [--ratio K] [--p 0.33,1,2,5]\n"
+    "                    [--confidence 90|95]  frequency analysis of a flood series\n";
 
 using Inputs = std::vector<std::pair<std::string, std::string>>;
 
@@ -259,6 +263,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
            std::ostream& err, bool err_is_terminal) {
   if (!args.empty() && args[0] == "--section") {
     return CheckOutput(RunSectionMode(args, out, err), out, err);
+  }
+  if (!args.empty() && args[0] == "--frequency") {
+    return CheckOutput(RunFrequencyMode(args, out, err), out, err);
   }
   int status = 0;
   try {

@@ -1,7 +1,63 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/utf8.h"
 
+#ifdef _WIN32
+#include "shell/gbk_windows.h"
+#else
+#include <iconv.h>
+
+#include <cerrno>
+#endif
+
 namespace velmora {
+namespace {
+
+bool IsValidUtf8(std::string_view text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = p + text.size();
+  while (p < end) {
+    if (*p < 0x80) {
+      ++p;
+      continue;
+    }
+    std::size_t bad = 0;
+    const std::size_t length = Utf8SequenceLength(p, static_cast<std::size_t>(end - p), bad);
+    if (length == 0) return false;
+    p += length;
+  }
+  return true;
+}
+
+#ifndef _WIN32
+std::string Utf8FromGbk(std::string_view gbk) {
+  const iconv_t cd = iconv_open("UTF-8", "GBK");
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    std::string out;
+    AppendValidUtf8(out, gbk);
+    return out;
+  }
+  std::string out;
+  char buffer[4096];
+  auto* in = const_cast<char*>(gbk.data());
+  std::size_t in_left = gbk.size();
+  while (in_left > 0) {
+    char* to = buffer;
+    std::size_t to_left = sizeof buffer;
+    const std::size_t done = iconv(cd, &in, &in_left, &to, &to_left);
+    out.append(buffer, static_cast<std::size_t>(to - buffer));
+    if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      // Not GBK (or cut short at the end): one replacement character, and on past the byte.
+      out.append(kReplacementCharacter);
+      ++in;
+      --in_left;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+#endif
+
+}  // namespace
 
 std::size_t Utf8SequenceLength(const unsigned char* p, std::size_t n, std::size_t& bad) {
   const unsigned char lead = p[0];
@@ -54,6 +110,11 @@ void AppendValidUtf8(std::string& out, std::string_view text) {
     run = p;
   }
   out.append(reinterpret_cast<const char*>(run), static_cast<std::size_t>(p - run));
+}
+
+std::string TextFileUtf8(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  return Utf8FromGbk(bytes);
 }
 
 }  // namespace velmora

@@ -19,4 +19,9 @@ inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 /// Appends the text with each ill-formed sequence replaced by U+FFFD.
 void AppendValidUtf8(std::string& out, std::string_view text);
 
+/// A text file's bytes as UTF-8: as they are when they are valid UTF-8, otherwise read as GBK
+/// (what a Chinese Windows editor saves), as the windows' import reads them. A byte sequence
+/// that is not GBK either becomes U+FFFD.
+std::string TextFileUtf8(std::string_view bytes);
+
 }  // namespace velmora
