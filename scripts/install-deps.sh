@@ -15,6 +15,7 @@ packages=(
   nlohmann-json3-dev
   libsimdjson-dev libbenchmark-dev
   libzip-dev pkg-config
+  libqcustomplot-dev  # the figures (QCustomPlot, its Qt 6 build)
   poppler-utils
   fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core
   locales

@@ -31,7 +31,8 @@ bool IsValidUtf8(std::string_view text) {
 #ifndef _WIN32
 std::string Utf8FromGbk(std::string_view gbk) {
   const iconv_t cd = iconv_open("UTF-8", "GBK");
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
+  // iconv_open's failure value is (iconv_t)-1.
+  if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
     std::string out;
     AppendValidUtf8(out, gbk);
     return out;

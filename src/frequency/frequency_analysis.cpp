@@ -115,9 +115,6 @@ Moments MomentsOf(const EmpiricalSeries& s) {
   return m;
 }
 
-// P for a design frequency: the tables' "0.33" is the 300-year flood.
-double DesignProbability(double p_percent) { return p_percent == 0.33 ? 100.0 / 300.0 : p_percent; }
-
 // One deviation term of a criterion.
 double Deviation(FitCriterion criterion, double fitted, double q) {
   const double d = fitted - q;
@@ -220,6 +217,10 @@ Candidate Minimise(F f, double lo, double hi, double also) {
 double CurveDeviation(double p_percent, double cs) {
   if (cs < 0.0) return -PearsonDeviation(100.0 - p_percent, -cs);
   return PearsonDeviation(p_percent, cs);
+}
+
+double DesignProbability(double p_percent) {
+  return p_percent == 0.33 ? 100.0 / 300.0 : p_percent;
 }
 
 double CurveDischarge(const CurveParameters& curve, double p_percent) {

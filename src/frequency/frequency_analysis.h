@@ -101,6 +101,9 @@ EmpiricalSeries AnalyseSeries(const FrequencyInput& input);
 /// the mirror image: Φ(P, −Cs) = −Φ(100 − P, Cs).
 double CurveDeviation(double p_percent, double cs);
 
+/// The P (%) a design frequency stands for: the tables' "0.33" is the 300-year flood, 1/300.
+double DesignProbability(double p_percent);
+
 /// Qp in m³/s.
 double CurveDischarge(const CurveParameters& curve, double p_percent);
 
