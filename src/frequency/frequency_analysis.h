@@ -23,8 +23,9 @@ enum class FitCriterion { kSquares, kAbsolute, kRelative };
 
 struct FrequencyInput {
   std::vector<Flood> floods;
-  std::optional<int> period;  // N, the years the historical floods are ranked over; by default
-                              // the span of the years
+  // N, the years the historical floods are ranked over: by default the span of the years; not
+  // shorter than it; without historical floods the series is continuous and N is n.
+  std::optional<int> period;
   SampleMethod sample = SampleMethod::kUnified;
   FitCriterion criterion = FitCriterion::kSquares;
   std::optional<double> ratio;  // k of Cs = k·Cv; without it Cs is fitted freely

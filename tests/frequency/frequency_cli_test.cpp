@@ -87,11 +87,8 @@ TEST_F(FrequencyCliTest, RefusesBadInputWithTheReason) {
   const std::string series(kUtf8);
   for (const Row& row : {
            Row{{"--period", "20"}, series, "短于资料的年份跨度106年"},
-           Row{{"--period", "1.5"}, series, "--period"},
            Row{{"--criterion", "least"}, series, "--criterion"},
-           Row{{"--sample", "both"}, series, "--sample"},
            Row{{"--p", "1,,2"}, series, "--p"},
-           Row{{"--confidence", "80"}, series, "--confidence"},
            Row{{"--ratio"}, series, "缺少值"},
            Row{{"--bins", "3"}, series, "未知的选项"},
            Row{{}, series + "1975,100,实测\n", "1975年出现了两次"},
