@@ -219,9 +219,7 @@ double CurveDeviation(double p_percent, double cs) {
   return PearsonDeviation(p_percent, cs);
 }
 
-double DesignProbability(double p_percent) {
-  return p_percent == 0.33 ? 100.0 / 300.0 : p_percent;
-}
+double DesignProbability(double p_percent) { return p_percent == 0.33 ? 100.0 / 300.0 : p_percent; }
 
 double CurveDischarge(const CurveParameters& curve, double p_percent) {
   return curve.mean * (1.0 + CurveDeviation(p_percent, curve.cs) * curve.cv);
