@@ -14,6 +14,7 @@
 #include "cli/json.h"
 #include "cli/utf8.h"
 #include "frequency/frequency_analysis.h"
+#include "frequency/frequency_texts.h"
 #include "section/section_points.h"
 
 namespace velmora {
@@ -35,18 +36,6 @@ std::string Number(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
-}
-
-const char* CriterionKey(FitCriterion criterion) {
-  switch (criterion) {
-    case FitCriterion::kAbsolute:
-      return "absolute";
-    case FitCriterion::kRelative:
-      return "relative";
-    case FitCriterion::kSquares:
-      break;
-  }
-  return "squares";
 }
 
 std::string ResultJson(const FrequencyResult& r) {
@@ -101,24 +90,16 @@ FrequencyInput ReadInput(const std::map<std::string, std::string>& options) {
     input.period = static_cast<int>(n);
   }
   if (const std::string* sample = given("--sample")) {
-    if (*sample == "unified") {
-      input.sample = SampleMethod::kUnified;
-    } else if (*sample == "independent") {
-      input.sample = SampleMethod::kIndependent;
-    } else {
-      throw OptionError("--sample 应为 unified 或 independent，得到：" + *sample);
-    }
+    const std::optional<SampleMethod> method = SampleOfKey(*sample);
+    if (!method) throw OptionError("--sample 应为 unified 或 independent，得到：" + *sample);
+    input.sample = *method;
   }
   if (const std::string* criterion = given("--criterion")) {
-    if (*criterion == "squares") {
-      input.criterion = FitCriterion::kSquares;
-    } else if (*criterion == "absolute") {
-      input.criterion = FitCriterion::kAbsolute;
-    } else if (*criterion == "relative") {
-      input.criterion = FitCriterion::kRelative;
-    } else {
+    const std::optional<FitCriterion> chosen = CriterionOfKey(*criterion);
+    if (!chosen) {
       throw OptionError("--criterion 应为 squares、absolute 或 relative，得到：" + *criterion);
     }
+    input.criterion = *chosen;
   }
   if (const std::string* ratio = given("--ratio")) input.ratio = ParseNumber("--ratio", *ratio);
   if (const std::string* p = given("--p")) {

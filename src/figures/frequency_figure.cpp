@@ -7,6 +7,7 @@
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
 
+#include "frequency/frequency_texts.h"
 #include "shell/text.h"
 
 namespace velmora {
@@ -17,18 +18,6 @@ const QColor kHistorical(192, 40, 40);
 const QColor kCurve(20, 20, 20);
 const QColor kBand(120, 150, 200);
 const QColor kDesign(0, 128, 64);
-
-const char* CriterionName(FitCriterion criterion) {
-  switch (criterion) {
-    case FitCriterion::kAbsolute:
-      return "离差绝对值和最小";
-    case FitCriterion::kRelative:
-      return "相对离差平方和最小";
-    case FitCriterion::kSquares:
-      break;
-  }
-  return "离差平方和最小";
-}
 
 // A tick label as the paper prints it: "0.01", "0.5", "50", "99.9".
 QString PercentText(double p) { return QString::number(p, 'g', 4); }

@@ -112,6 +112,10 @@ Moments MomentsOf(const EmpiricalSeries& s) {
   const double mean_cv = m.mean * m.cv;  // the standard deviation
   m.cs = years * (cube_j + weight * cube_i) /
          ((years - 1.0) * (years - 2.0) * mean_cv * mean_cv * mean_cv);
+  // Flows whose squares or cubes leave the double range give no curve to fit.
+  if (!std::isfinite(m.cv) || !std::isfinite(m.cs)) {
+    Fail(FrequencyError::kNotANumber, "流量数值过大，超出可计算的范围");
+  }
   return m;
 }
 
