@@ -25,6 +25,8 @@ struct MenuItem {
 /// The surveyed-section window: a shell window of its own, not built from a description, so it
 /// has no entry in the registry.
 inline constexpr std::string_view kSectionForm = "FormSection";
+/// The flood frequency analysis window (频率分析), likewise the shell's own.
+inline constexpr std::string_view kFrequencyForm = "FormFrequency";
 
 /// The top-level entries of the menu bar, left to right.
 const std::vector<MenuItem>& MainMenu();

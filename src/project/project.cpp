@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/json_reader.h"
+#include "common/menu.h"
 #include "common/registry.h"
 
 namespace velmora {
@@ -203,6 +204,86 @@ Json WriteChain(const ChainState& state) {
   return root;
 }
 
+// The frequency analysis: the table's cells and the choices as texts, the picks as numbers.
+Json WriteFrequency(const FrequencyTexts& texts) {
+  Json root = Json::object();
+  Json floods = Json::array();
+  for (const auto& row : texts.rows) floods.push_back(Json::array({row[0], row[1], row[2]}));
+  root["floods"] = std::move(floods);
+  root["period"] = texts.period;
+  root["sample"] = SampleKey(texts.sample);
+  root["criterion"] = CriterionKey(texts.criterion);
+  root["ratio"] = texts.ratio;
+  root["confidence"] = texts.confidence;
+  root["p"] = texts.design_p;
+  if (texts.chosen_p) root["design_p"] = *texts.chosen_p;
+  if (texts.by_hand) {
+    root["by_hand"] = {{"cv", texts.by_hand->cv}, {"cs_over_cv", texts.by_hand->cs_over_cv}};
+  }
+  root["calculated"] = texts.calculated;
+  return root;
+}
+
+double RequireNumber(const Value& value, const std::string& where) {
+  if (!value.is_number()) throw Damaged{where, "数"};
+  return value.get<double>();
+}
+
+FrequencyTexts ReadFrequency(const Value& object, std::vector<std::string>& skipped) {
+  const std::string at = "tools." + std::string(kFrequencyTool);
+  FrequencyTexts texts;
+  for (const auto& [key, value] : RequireObject(object, at).items()) {
+    const std::string where = Join(at, ".", key);
+    if (key == "floods") {
+      if (!value.is_array()) throw Damaged{where, "数组"};
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        const std::string cell = where + "[" + std::to_string(i) + "]";
+        const Json& row = value[i];
+        if (!row.is_array() || row.size() != 3) throw Damaged{cell, "三个文本的数组"};
+        texts.rows.push_back({RequireString(row[0], cell), RequireString(row[1], cell),
+                              RequireString(row[2], cell)});
+      }
+    } else if (key == "period") {
+      texts.period = RequireString(value, where);
+    } else if (key == "ratio") {
+      texts.ratio = RequireString(value, where);
+    } else if (key == "p") {
+      texts.design_p = RequireString(value, where);
+    } else if (key == "sample" || key == "criterion") {
+      // A method a newer version offers is left at the default, as an unknown option is.
+      const std::string& name = RequireString(value, where);
+      const std::optional<SampleMethod> sample = SampleOfKey(name);
+      const std::optional<FitCriterion> criterion = CriterionOfKey(name);
+      if (key == "sample" && sample) {
+        texts.sample = *sample;
+      } else if (key == "criterion" && criterion) {
+        texts.criterion = *criterion;
+      } else {
+        skipped.push_back(Join(where, "=", name));
+      }
+    } else if (key == "confidence") {
+      if (value != 90 && value != 95) throw Damaged{where, "90 或 95"};
+      texts.confidence = value.get<int>();
+    } else if (key == "design_p") {
+      if (!value.is_null()) texts.chosen_p = RequireNumber(value, where);
+    } else if (key == "by_hand") {
+      if (value.is_null()) continue;
+      RequireObject(value, where);
+      if (!value.contains("cv") || !value.contains("cs_over_cv")) {
+        throw Damaged{where, "含 cv 与 cs_over_cv 的对象"};
+      }
+      texts.by_hand = HandCurve{RequireNumber(value["cv"], where + ".cv"),
+                                RequireNumber(value["cs_over_cv"], where + ".cs_over_cv")};
+    } else if (key == "calculated") {
+      if (!value.is_boolean()) throw Damaged{where, "布尔值（true 或 false）"};
+      texts.calculated = value.get<bool>();
+    } else {
+      skipped.push_back(where);
+    }
+  }
+  return texts;
+}
+
 }  // namespace
 
 const std::vector<ProjectInfoItem>& ProjectInfoItems() {
@@ -227,6 +308,7 @@ bool IsJsonValue(std::string_view text) {
 bool KeepsState(const Window& window) { return window.kind == WindowKind::kCalculator; }
 
 bool IsCalculated(const Project& project, std::string_view form) {
+  if (form == kFrequencyForm) return project.frequency.calculated;
   const auto it = project.windows.find(form);
   return it != project.windows.end() && !it->second.pressed.empty();
 }
@@ -290,6 +372,9 @@ std::string WriteProject(const Project& project) {
   if (const std::string section = SectionFileText(project.section); !section.empty()) {
     tools[std::string(kSectionTool)] = indented(Json::parse(section));
   }
+  if (!IsEmpty(project.frequency)) {
+    tools[std::string(kFrequencyTool)] = indented(WriteFrequency(project.frequency));
+  }
   std::string out = root.dump(2, ' ', /*ensure_ascii=*/false);
   if (!tools.empty()) {
     out.resize(out.size() - 2);  // "\n}": the tools come last
@@ -352,6 +437,8 @@ ProjectRead ParseProject(std::string_view text) {
             project.chain = ReadChain(section);
           } else if (name == kSectionTool) {
             project.section = SectionFromFileText(section.dump());
+          } else if (name == kFrequencyTool) {
+            project.frequency = ReadFrequency(section, read.skipped);
           } else if (const auto span = spans.find(name); span != spans.end()) {
             std::string kept =
                 CompactJson(text.substr(span->second.begin, span->second.end - span->second.begin));

@@ -4,9 +4,10 @@
 // What it owns: what the windows hold (field texts, the option that is on, `TrialSucceeded`, the
 // compute button last pressed, the lines of the last accepted report) for every calculator
 // window that holds anything (windows never touched are absent and start from their defaults);
-// the surveyed section as typed; the chain's state (inputs typed over, windows 需重新计算 and
-// why, failed calculations, the scour summary's inputs); and sections of the file this version
-// does not know, kept as they were. All typed: JSON only when the file is read or written.
+// the surveyed section and the flood frequency analysis as typed; the chain's state (inputs
+// typed over, windows 需重新计算 and why, failed calculations, the scour summary's inputs); and
+// sections of the file this version does not know, kept as they were. All typed: JSON only when
+// the file is read or written.
 //
 // How a press flows through it: `PressButton` gives the press's effects; `ApplyPress`
 // (chain/recalculate.h) carries them out on the project (the pressed window's fields, the
@@ -27,6 +28,7 @@
 
 #include "common/file_write.h"
 #include "common/press.h"
+#include "frequency/frequency_texts.h"
 #include "project/chain_state.h"
 #include "section/section_texts.h"
 
@@ -69,6 +71,8 @@ struct Project {
   std::map<std::string, WindowState, std::less<>> windows;
   /// The surveyed section as typed; empty when the project has none.
   SectionTexts section;
+  /// The flood frequency analysis as typed and chosen; empty when the project has none.
+  FrequencyTexts frequency;
   ChainState chain;
   /// Sections of the file's `tools` this version does not know, by name, each as JSON text;
   /// read and written back without being looked into.
@@ -113,8 +117,10 @@ bool KeepsState(const Window& window);
 /// The file's `tools` members that this version reads into the project's own members.
 inline constexpr std::string_view kChainTool = "chain";
 inline constexpr std::string_view kSectionTool = "section";
+inline constexpr std::string_view kFrequencyTool = "frequency";
 
-/// Whether the project holds a calculation of the form: a compute button to press again.
+/// Whether the project holds a calculation of the form: a compute button to press again, or for
+/// the frequency analysis a fit.
 bool IsCalculated(const Project& project, std::string_view form);
 
 /// Whether a window's state is worth keeping: anything differs from a fresh window.

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "chain/links.h"
 #include "common/registry.h"
+#include "flood_texts.h"
 #include "project_chain.h"
 
 namespace velmora {
@@ -49,6 +51,59 @@ TEST(ProjectFileTest, EveryCalculatorWindowRoundTrips) {
   ASSERT_TRUE(read.project) << read.error;
   EXPECT_TRUE(read.skipped.empty());
   EXPECT_EQ(*read.project, project);
+}
+
+// The frequency analysis comes back as the engineer left it: the table's cells as typed (a
+// half-typed row, a blank one), the choices, the picked frequency and the hand-set curve.
+struct FrequencyRoundTrip {
+  const char* name;
+  std::function<void(FrequencyTexts&)> change;
+};
+
+class FrequencyFileTest : public ::testing::TestWithParam<FrequencyRoundTrip> {};
+
+TEST_P(FrequencyFileTest, RoundTrips) {
+  Project project;
+  project.frequency = HistoryTexts();
+  GetParam().change(project.frequency);
+  const std::string text = WriteProject(project);
+  EXPECT_NE(text.find("\"frequency\": {"), std::string::npos);
+  const ProjectRead read = ParseProject(text);
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_TRUE(read.skipped.empty());
+  EXPECT_TRUE(read.project->tools.empty());
+  EXPECT_EQ(read.project->frequency, project.frequency);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FrequencyFileTest,
+    ::testing::Values(
+        FrequencyRoundTrip{"Fitted", [](FrequencyTexts&) {}},
+        FrequencyRoundTrip{"SetByHandWithEveryChoice",
+                           [](FrequencyTexts& t) {
+                             t.by_hand = HandCurve{0.7340488441609746, 3.5};
+                             t.sample = SampleMethod::kIndependent;
+                             t.criterion = FitCriterion::kRelative;
+                             t.ratio = "2.5";
+                             t.confidence = 95;
+                             t.design_p = "0.33、1、2";
+                             t.chosen_p = 0.33;
+                           }},
+        FrequencyRoundTrip{"HalfTyped",
+                           [](FrequencyTexts& t) {
+                             t.rows[3] = {"1981", "9\"00", "实"};
+                             t.rows.push_back({"", "", ""});
+                             t.rows.push_back({"199", "", ""});
+                             t.period = "8O";
+                             t.chosen_p.reset();
+                             t.calculated = false;
+                           }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProjectFileTest, NoFrequencyAnalysisNoMember) {
+  Project project;
+  project.frequency.rows.assign(2, {"", "", ""});
+  EXPECT_EQ(WriteProject(project).find("frequency"), std::string::npos);
 }
 
 // The file kept under tests/data was written by this program's first format; it must read
@@ -127,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"format":"velmora-project","version":1,
                         "windows":{"Form2":{"report":["a",null]}}})",
                     "工程文件已损坏：“windows.Form2.report[1]”应为文本。"},
+        RefusalCase{"FloodRowNotThreeTexts",
+                    R"({"format":"velmora-project","version":1,
+                        "tools":{"frequency":{"floods":[["1980","1500"]]}}})",
+                    "工程文件已损坏：“tools.frequency.floods[0]”应为三个文本的数组。"},
         RefusalCase{"FlagNotBoolean",
                     R"({"format":"velmora-project","version":1,
                         "windows":{"Form2":{"trial_succeeded":1}}})",
