@@ -85,6 +85,25 @@ std::string ScourResult(std::string_view form, const ScourSummary& summary) {
   return text;
 }
 
+// The frequency analysis: the chosen design frequency's Qp, or why there is none.
+void FrequencyStep(const FrequencyTexts& texts, ChainStep& step) {
+  if (!texts.calculated) return;
+  try {
+    const FrequencyResult result = AnalyseFrequency(texts);
+    step.state = StepState::kCalculated;
+    const DesignRow* chosen = ChosenRow(result, texts.chosen_p);
+    if (chosen == nullptr) {
+      step.result = "未选定设计频率";
+      return;
+    }
+    std::string p = GeneralText(Real(chosen->p_percent));
+    step.result = "Qp = " + Metres(chosen->q) + " m³/s（P = " + p + "%）";
+  } catch (const FrequencyError& e) {
+    step.state = StepState::kFailed;
+    step.reason = e.what();
+  }
+}
+
 }  // namespace
 
 std::string_view StateText(StepState state) {
@@ -106,6 +125,12 @@ std::vector<ChainStep> ChainSteps(const Project& project) {
   const ScourSummary summary = SummarizeScour(project);
   for (std::string_view form : ChainOrder()) {
     ChainStep step{.form = std::string(form), .caption = std::string(StepCaption(form))};
+    if (form == kFrequencyForm) {
+      if (IsEmpty(project.frequency)) continue;
+      FrequencyStep(project.frequency, step);
+      steps.push_back(std::move(step));
+      continue;
+    }
     if (form == kSectionForm) {
       if (IsEmpty(project.section)) continue;
       step.state = StepState::kCalculated;

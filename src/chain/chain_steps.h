@@ -20,9 +20,9 @@ struct ChainStep {
   std::string result;  // "Qp = 366.74 m³/s", "H = 104.169 m", "Lj = 115.252 m", …
 };
 
-/// The steps the project holds, in the chain's order: discharge windows, the surveyed section,
-/// the design water level, the opening lengths, the layout, the scour windows, the deck and the
-/// scour summary.
+/// The steps the project holds, in the chain's order: the frequency analysis, discharge windows,
+/// the surveyed section, the design water level, the opening lengths, the layout, the scour
+/// windows, the deck and the scour summary.
 std::vector<ChainStep> ChainSteps(const Project& project);
 
 /// "未计算", "已计算", "需重新计算", "计算失败".

@@ -13,8 +13,8 @@ namespace velmora::chain {
 namespace {
 
 // Results a window's own press writes into another window (beside the links): the rainstorm's
-// largest discharge into the trial, the section's level into the trial, the accepted trial
-// into the pier-scour windows.
+// largest discharge and the frequency analysis's design discharge into the trial, the section's
+// level into the trial, the accepted trial into the pier-scour windows.
 struct HandOver {
   std::string_view from;
   std::string_view to;
@@ -22,6 +22,7 @@ struct HandOver {
   std::initializer_list<std::string_view> passed_on = {};
 };
 const HandOver kHandOvers[] = {
+    {kFrequencyForm, "Form2", {"Text13"}},
     {"Form5", "Form2", {"Text13"}},
     {kSectionForm, "Form2", {"Text3", "Text8", "Text13"}},
     {"Form2", "form3"},
@@ -73,7 +74,7 @@ const Graph& UpstreamGraph() {
 
 const std::vector<std::string_view>& ChainOrder() {
   static const std::vector<std::string_view> order = [] {
-    std::vector<std::string_view> steps;
+    std::vector<std::string_view> steps{kFrequencyForm};
     for (const Window* w : DischargeWindows()) steps.push_back(w->form);
     steps.push_back(kSectionForm);
     for (auto list : {WaterLevelWindows, OpeningWindows}) {
@@ -105,6 +106,7 @@ bool DependsOn(std::string_view form, std::string_view upstream) {
 }
 
 std::string_view StepCaption(std::string_view form) {
+  if (form == kFrequencyForm) return "频率分析";
   if (form == kSectionForm) return "实测断面水位计算";
   if (form == kSummaryForm) return "冲刷汇总及最低冲刷线高程";
   const Window* window = FindWindow(form);

@@ -14,9 +14,9 @@
 
 namespace velmora::chain {
 
-/// The steps of the chain in the order a recalculation takes them: the discharge windows, the
-/// surveyed section, the design water level, the opening lengths, the bridge's layout, the scour
-/// windows, the deck elevation, and the scour summary last.
+/// The steps of the chain in the order a recalculation takes them: the frequency analysis, the
+/// discharge windows, the surveyed section, the design water level, the opening lengths, the
+/// bridge's layout, the scour windows, the deck elevation, and the scour summary last.
 const std::vector<std::string_view>& ChainOrder();
 
 /// The steps whose results a step's inputs take, through hand-overs and links.

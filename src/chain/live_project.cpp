@@ -189,6 +189,19 @@ std::pair<chain::SectionPress, ProjectChange> LiveProject::HandOverSection() {
   return {std::move(press), std::move(change)};
 }
 
+ProjectChange LiveProject::SetFrequency(FrequencyTexts frequency) {
+  if (frequency == project_.frequency) return {};
+  project_.frequency = std::move(frequency);
+  ++revision_;
+  return ProjectChange{.frequency = true};
+}
+
+std::pair<chain::FrequencyPress, ProjectChange> LiveProject::HandOverFrequency() {
+  chain::FrequencyPress press = chain::PressFrequencyHandOver(project_.frequency);
+  ProjectChange change = Track([&] { chain::ApplyFrequencyPress(project_, press); });
+  return {std::move(press), std::move(change)};
+}
+
 ProjectChange LiveProject::SetSummary(const SummaryInputs& summary) {
   return Track([&] {
     ChainState& chain = project_.chain;

@@ -2,16 +2,16 @@
 // The open project, live: the one place where a project changes while it is worked on.
 //
 // DESIGN. What it owns: the `Project` (every calculator window's field texts, option,
-// `TrialSucceeded`, last computation and report; the surveyed section; the project information;
-// the chain's state) and a revision number. Nothing else holds a copy that counts: the windows
-// of the shell show what it holds and hand it what the engineer does.
+// `TrialSucceeded`, last computation and report; the surveyed section; the frequency analysis;
+// the project information; the chain's state) and a revision number. Nothing else holds a copy
+// that counts: the windows of the shell show what it holds and hand it what the engineer does.
 //
 // How a change flows: the shell calls one operation (an edit of a field, an option turned on, a
-// press, a relink, the section's hand-over, the summary's inputs, 全部重新计算). The operation
-// changes the project the way the runner changes it (the same chain functions), counts a revision
-// when anything moved, and returns a `ProjectChange` naming what moved, so that a view repaints
-// that and nothing else. "Modified" is the revision against the one last saved; the project is
-// serialised only when it is written to a file.
+// press, a relink, the section's or the frequency analysis's hand-over, the summary's inputs,
+// 全部重新计算). The operation changes the project the way the runner changes it (the same chain
+// functions), counts a revision when anything moved, and returns a `ProjectChange` naming what
+// moved, so that a view repaints that and nothing else. "Modified" is the revision against the one
+// last saved; the project is serialised only when it is written to a file.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "chain/frequency_step.h"
 #include "chain/recalculate.h"
 #include "chain/section_step.h"
 #include "common/press.h"
@@ -33,10 +34,13 @@ struct ProjectChange {
   std::vector<std::pair<std::string, std::string>> fields;
   /// Forms whose option on, `TrialSucceeded`, last computation or report changed.
   std::vector<std::string> forms;
-  bool chain = false;    // links overridden, windows stale or failed, the summary's inputs
-  bool section = false;  // the surveyed section's texts
-  bool info = false;     // the project information
-  bool Empty() const { return fields.empty() && forms.empty() && !chain && !section && !info; }
+  bool chain = false;      // links overridden, windows stale or failed, the summary's inputs
+  bool section = false;    // the surveyed section's texts
+  bool frequency = false;  // the frequency analysis's texts
+  bool info = false;       // the project information
+  bool Empty() const {
+    return fields.empty() && forms.empty() && !chain && !section && !frequency && !info;
+  }
 };
 
 /// A press carried out on the live project.
@@ -90,6 +94,12 @@ class LiveProject {
   /// 填入设计水位估算: the section's press, carried out; its effects other than the writes
   /// (a message, opening the trial window) are the caller's.
   std::pair<chain::SectionPress, ProjectChange> HandOverSection();
+
+  /// The frequency analysis as typed and chosen now.
+  ProjectChange SetFrequency(FrequencyTexts frequency);
+  /// The analysis's design discharge into 设计水位估算: its press, carried out; a message it
+  /// gives instead is the caller's to show.
+  std::pair<chain::FrequencyPress, ProjectChange> HandOverFrequency();
 
   /// The scour summary's inputs as typed; H typed over the section's level is the engineer's.
   ProjectChange SetSummary(const SummaryInputs& summary);

@@ -124,6 +124,16 @@ Recalculation Recalculate(Project& project) {
     return nullptr;
   };
   for (std::string_view step : chain::ChainOrder()) {
+    if (step == kFrequencyForm) {
+      if (!project.frequency.calculated) continue;
+      result.frequency = chain::PressFrequencyHandOver(project.frequency);
+      chain::ApplyFrequencyPress(project, *result.frequency);
+      if (!result.frequency->design) {
+        blocked[std::string(step)] = std::string(chain::StepCaption(step)) + "未求得设计流量（" +
+                                     result.frequency->error + "）";
+      }
+      continue;
+    }
     if (step == kSectionForm) {
       if (IsEmpty(project.section)) continue;
       result.section = SolveSection(project);

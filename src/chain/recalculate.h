@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chain/frequency_step.h"
 #include "chain/links.h"
 #include "common/press.h"
 #include "project/project.h"
@@ -61,14 +62,16 @@ struct SectionSolve {
 };
 
 struct Recalculation {
-  std::vector<ProjectPress> presses;    // in the chain's order, stale steps among them
-  std::optional<SectionSolve> section;  // when the project has a section
+  std::vector<ProjectPress> presses;               // in the chain's order, stale steps among them
+  std::optional<SectionSolve> section;             // when the project has a section
+  std::optional<chain::FrequencyPress> frequency;  // when the project's analysis was fitted
 };
 
 /// Presses the last pressed computation of every window the project holds, in the order of the
-/// chain (discharge, surveyed section, design water level, bridge opening, layout, pier scour,
-/// abutment scour, deck), each press seeing what the earlier ones wrote and the links brought. With
-/// a surveyed section its level is solved for the design discharge and handed to the design water
+/// chain (frequency analysis, discharge, surveyed section, design water level, bridge opening,
+/// layout, pier scour, abutment scour, deck), each press seeing what the earlier ones wrote and
+/// the links brought. A fitted frequency analysis hands its design discharge over first. With a
+/// surveyed section its level is solved for the design discharge and handed to the design water
 /// level window before that is pressed, and it becomes the summary's design water level. A step
 /// that fails (a fault, a trial not accepted, a section that cannot carry Qp) stops the chain
 /// there: the windows downstream are not pressed from old values but left 需重新计算 with the

@@ -75,30 +75,30 @@ TEST_P(FrequencyFileTest, RoundTrips) {
   EXPECT_EQ(read.project->frequency, project.frequency);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, FrequencyFileTest,
-    ::testing::Values(
-        FrequencyRoundTrip{"Fitted", [](FrequencyTexts&) {}},
-        FrequencyRoundTrip{"SetByHandWithEveryChoice",
-                           [](FrequencyTexts& t) {
-                             t.by_hand = HandCurve{0.7340488441609746, 3.5};
-                             t.sample = SampleMethod::kIndependent;
-                             t.criterion = FitCriterion::kRelative;
-                             t.ratio = "2.5";
-                             t.confidence = 95;
-                             t.design_p = "0.33、1、2";
-                             t.chosen_p = 0.33;
-                           }},
-        FrequencyRoundTrip{"HalfTyped",
-                           [](FrequencyTexts& t) {
-                             t.rows[3] = {"1981", "9\"00", "实"};
-                             t.rows.push_back({"", "", ""});
-                             t.rows.push_back({"199", "", ""});
-                             t.period = "8O";
-                             t.chosen_p.reset();
-                             t.calculated = false;
-                           }}),
-    [](const auto& info) { return std::string(info.param.name); });
+const FrequencyRoundTrip kRoundTrips[] = {
+    {"Fitted", [](FrequencyTexts&) {}},
+    {"SetByHandWithEveryChoice",
+     [](FrequencyTexts& t) {
+       t.by_hand = HandCurve{0.7340488441609746, 3.5};
+       t.sample = SampleMethod::kIndependent;
+       t.criterion = FitCriterion::kRelative;
+       t.ratio = "2.5";
+       t.confidence = 95;
+       t.design_p = "0.33、1、2";
+       t.chosen_p = 0.33;
+     }},
+    {"HalfTyped",
+     [](FrequencyTexts& t) {
+       t.rows[3] = {"1981", "9\"00", "实"};
+       t.rows.push_back({"", "", ""});
+       t.rows.push_back({"199", "", ""});
+       t.period = "8O";
+       t.chosen_p.reset();
+       t.calculated = false;
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Texts, FrequencyFileTest, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectFileTest, NoFrequencyAnalysisNoMember) {
   Project project;
