@@ -2,6 +2,7 @@
 #include "cli/project_mode.h"
 
 #include <algorithm>
+#include <charconv>
 #include <ostream>
 
 #include "chain/recalculate.h"
@@ -10,11 +11,49 @@
 #include "cli/json.h"
 #include "cli/press_json.h"
 #include "common/file_write.h"
+#include "common/menu.h"
 #include "compose/project_book.h"
 #include "project/project.h"
 #include "render/book_file.h"
 
 namespace velmora {
+
+namespace {
+
+// The frequency analysis's step, a line of its own before the presses: the design frequency
+// and discharge at full precision, and what it wrote; or why it wrote nothing.
+std::string FrequencyLine(const chain::FrequencyPress& press) {
+  std::string line = "{\"form\":";
+  json::AppendQuoted(line, kFrequencyForm);
+  if (!press.design) {
+    line += ",\"error\":";
+    json::AppendQuoted(line, press.error);
+    return line + "}";
+  }
+  const auto number = [&line](double value) {
+    char buffer[32];
+    line.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  };
+  line += ",\"p\":";
+  number(press.design->p_percent);
+  line += ",\"q\":";
+  number(press.design->q);
+  line += press.by_hand ? ",\"by_hand\":true" : ",\"by_hand\":false";
+  line += ",\"writes\":{";
+  bool first = true;
+  for (const Effect& e : press.effects) {
+    const auto* other = std::get_if<effect::SetOtherField>(&e);
+    if (other == nullptr) continue;
+    if (!first) line += ',';
+    first = false;
+    json::AppendQuoted(line, other->form + "." + other->control);
+    line += ':';
+    json::AppendQuoted(line, other->text);
+  }
+  return line + "}}";
+}
+
+}  // namespace
 
 int RunProjectMode(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::vector<std::string> rest(args.begin(), args.end());
@@ -48,7 +87,8 @@ int RunProjectMode(const std::vector<std::string>& args, std::ostream& out, std:
   for (const std::string& part : read.skipped) {
     err << "velmora-calc: " << file << ": skipped " << part << '\n';
   }
-  const std::vector<ProjectPress> presses = RecalculateProject(*read.project);
+  const Recalculation recalculation = Recalculate(*read.project);
+  const std::vector<ProjectPress>& presses = recalculation.presses;
   std::optional<book::Document> document;
   if (!book.empty()) document = book::ProjectBook(*read.project, presses);
   // The book first: a book that cannot be written prints nothing, as for a press's book.
@@ -69,6 +109,7 @@ int RunProjectMode(const std::vector<std::string>& args, std::ostream& out, std:
   if (summary) {
     out << chain::SummaryJson(chain::SummarizeScour(*read.project)) << '\n';
   } else {
+    if (recalculation.frequency) out << FrequencyLine(*recalculation.frequency) << '\n';
     for (const ProjectPress& press : presses) {
       if (press.stale.empty()) {
         out << PressResultJson(*press.window, press.button, press.before, press.effects) << '\n';

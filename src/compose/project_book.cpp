@@ -9,6 +9,7 @@
 #include "chain/recalculate.h"
 #include "common/format_pattern.h"
 #include "compose/book_texts.h"
+#include "compose/frequency_chapter.h"
 #include "compose/press_chapter.h"
 
 namespace velmora::book {
@@ -200,10 +201,13 @@ std::optional<book::Document> ProjectBook(const Project& project) {
 
 std::optional<book::Document> ProjectBook(const Project& recalculated,
                                           const std::vector<ProjectPress>& presses) {
-  if (presses.empty()) return std::nullopt;
+  const bool frequency = recalculated.frequency.calculated;
+  if (presses.empty() && !frequency) return std::nullopt;
   const std::vector<chain::Flag> flags = chain::ProjectFlags(recalculated);
   std::vector<book::Document> chapters;
   std::vector<std::string> stale;
+  // The frequency analysis comes first in the chain, and is never stale: it is its texts'.
+  if (frequency) chapters.push_back(FrequencyChapter(recalculated.frequency));
   for (const ProjectPress& press : presses) {
     // A stale window's chapter shows what it holds: its press on its own, unchanged inputs.
     const Effects effects = press.stale.empty() ? press.effects

@@ -40,7 +40,8 @@ book::Document AssembleProjectBook(const CoverInfo& info,
 /// doubtful values as 注意 lines in their window's chapter, and the scour summary as the closing
 /// chapter when piers or abutments were calculated. A window the recalculation left 需重新计算
 /// keeps its chapter, from the values it holds, with a 注意 at its top and on the cover. An
-/// empty date is today's. Nullopt when no window of the project has been calculated.
+/// empty date is today's. A fitted frequency analysis gives the first chapter. Nullopt when
+/// nothing in the project has been calculated.
 std::optional<book::Document> ProjectBook(const Project& project);
 /// The same from a project already recalculated in place and the presses that did it, for a
 /// caller that needs the recalculation itself too.

@@ -13,6 +13,7 @@
 #include "cli/press_json.h"
 #include "cli/runner.h"
 #include "compose/project_book.h"
+#include "flood_texts.h"
 #include "project_chain.h"
 
 namespace velmora {
@@ -108,6 +109,33 @@ TEST_F(ProjectModeTest, StaleChainIsAResult) {
                                           "5  冲刷汇总及最低冲刷线高程"};
   EXPECT_EQ(notes, expected);
   EXPECT_EQ(CallProject({"--project", file, "--book", (dir_ / "stale.pdf").string()}).status, 0);
+}
+
+// The frequency analysis's step comes first: the Qp it wrote, which the trial's press then
+// shows; without a design frequency, why it wrote nothing.
+TEST_F(ProjectModeTest, FrequencyAnalysisIsTheFirstStep) {
+  Project project;
+  project.frequency = HistoryTexts();
+  PressInto(project, "Form2", "Command1", {{"Option1", ""}});
+  const std::string file = (dir_ / "frequency.velmora").string();
+  ASSERT_EQ(SaveProjectFile(file, project), std::nullopt);
+  const ProjectRun run = CallProject({"--project", file});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string qp =
+      std::get<effect::SetOtherField>(chain::PressFrequencyHandOver(project.frequency).effects[0])
+          .text;
+  const std::string first = run.out.substr(0, run.out.find('\n'));
+  EXPECT_TRUE(first.starts_with(R"({"form":"FormFrequency","p":1,"q":)")) << first;
+  EXPECT_TRUE(first.ends_with(R"("by_hand":false,"writes":{"Form2.Text13":")" + qp + "\"}}"))
+      << first;
+  EXPECT_NE(run.out.find(R"("Text13":")" + qp + "\""), std::string::npos);
+
+  project.frequency.chosen_p.reset();
+  ASSERT_EQ(SaveProjectFile(file, project), std::nullopt);
+  EXPECT_TRUE(
+      CallProject({"--project", file})
+          .out.starts_with(R"({"form":"FormFrequency","error":"请在设计值表中选定设计频率"})"
+                           "\n"));
 }
 
 TEST_F(ProjectModeTest, RefusedFileOrBadArgumentsExitTwo) {
