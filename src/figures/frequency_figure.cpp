@@ -158,4 +158,15 @@ void DrawFrequencyFigure(QCustomPlot& plot, const FrequencyResult& result) {
   plot.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
 }
 
+QPicture FrequencyBookFigure(const FrequencyResult& result, QSize size) {
+  QCustomPlot plot;
+  plot.resize(size);
+  DrawFrequencyFigure(plot, result);
+  QPicture picture;
+  QCPPainter painter(&picture);
+  plot.toPainter(&painter, size.width(), size.height());
+  painter.end();
+  return picture;
+}
+
 }  // namespace velmora

@@ -2,6 +2,8 @@
 // The frequency curve on probability paper (海森概率格纸): one drawing for the window and the book.
 #pragma once
 
+#include <QPicture>
+#include <QSize>
 #include <vector>
 
 #include "frequency/frequency_analysis.h"
@@ -20,5 +22,10 @@ double ProbabilityPaperX(double p_percent);
 /// the historical ones as triangles labelled with their years, the curve with its confidence band,
 /// and the design points. The plot is left to its owner to show, save or print.
 void DrawFrequencyFigure(QCustomPlot& plot, const FrequencyResult& result);
+
+/// The same figure for the calculation book, `size` in the book's points, recorded as a
+/// picture its renderers can replay at any resolution (vector in the PDF). The book does not
+/// place figures yet; this is what it is to call. Needs a QApplication: the plot is a widget.
+QPicture FrequencyBookFigure(const FrequencyResult& result, QSize size);
 
 }  // namespace velmora

@@ -68,6 +68,15 @@ TEST(FrequencyFigure, DrawsEveryFloodOnceAndRedrawsInPlace) {
   EXPECT_NE(Graph(plot, "频率曲线（手动调整）"), nullptr);
 }
 
+// The book's figure is the window's drawing recorded at the book's size, nothing outside it.
+TEST(FrequencyFigure, BookFigureIsRecordedAtItsSize) {
+  const QPicture picture = FrequencyBookFigure(Example(), QSize(450, 300));
+  EXPECT_FALSE(picture.isNull());
+  EXPECT_TRUE(QRect(0, 0, 450, 300).contains(picture.boundingRect()))
+      << picture.boundingRect().width();
+  EXPECT_GT(picture.boundingRect().width(), 400);
+}
+
 }  // namespace
 }  // namespace velmora
 
