@@ -7,7 +7,8 @@
 // (message boxes it raises are dismissed), so results show in the picture; FORM:Option1 turns an
 // option button on; FORM:ScrollHalf scrolls its table halfway down. For the surveyed-section
 // window, FORM:@FILE imports points, FORM:CONTROL=TEXT fills a field and FORM:BUTTON clicks a
-// button; a target ending in ">NAME" is saved as NAME.png. Windows a press brings up (the report
+// button; the frequency window takes the same steps, and Choose=ROW picks a design frequency;
+// a target ending in ">NAME" is saved as NAME.png. Windows a press brings up (the report
 // viewer) are saved too, as FORM_..._NAME.png. The report file goes to OUTDIR/report, never to
 // the Documents folder.
 //
@@ -22,6 +23,7 @@
 // over the surveyed example river. BridgeChain carries that river on to the layout and the deck:
 // BridgeChain_Layout, BridgeChain_Deck and BridgeChain_Summary.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QLabel>
@@ -50,6 +52,7 @@
 #include "shell/chain_view.h"
 #include "shell/fonts.h"
 #include "shell/form_window.h"
+#include "shell/frequency_window.h"
 #include "shell/main_window.h"
 #include "shell/message_box.h"
 #include "shell/project_info_dialog.h"
@@ -377,6 +380,24 @@ int main(int argc, char** argv) {
       QEventLoop wait;
       QTimer::singleShot(300, &wait, &QEventLoop::quit);
       wait.exec();
+    }
+    if (auto* frequency = qobject_cast<velmora::FrequencyWindow*>(window)) {
+      for (const QString& step : parts.mid(1)) {
+        const qsizetype eq = step.indexOf(QLatin1Char('='));
+        if (step.startsWith(QLatin1Char('@'))) {
+          frequency->Import(step.mid(1));
+        } else if (step.startsWith(QStringLiteral("Choose="))) {
+          frequency->Choose(step.mid(eq + 1).toInt());
+        } else if (eq > 0) {
+          if (auto* edit = frequency->findChild<QLineEdit*>(step.left(eq))) {
+            edit->setText(step.mid(eq + 1));
+          } else if (auto* box = frequency->findChild<QComboBox*>(step.left(eq))) {
+            box->setCurrentText(step.mid(eq + 1));
+          }
+        } else if (auto* button = frequency->findChild<QPushButton*>(step)) {
+          button->click();
+        }
+      }
     }
     QCoreApplication::processEvents();
     const QString base =

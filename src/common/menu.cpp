@@ -26,6 +26,8 @@ const std::vector<MenuItem>& MainMenu() {
       Submenu(
           "流量计算", "流量计算",
           {
+              Command("频率分析", "频率分析", kFrequencyForm),
+              Separator("频率分析分隔"),
               Command("利用流域面积比拟法计算设计流量", "利用流域面积比拟法计算设计流量", "Form31"),
               Separator("bland1"),
               Submenu("利用历史洪水位推算设计流量", "利用历史洪水位推算设计流量",

@@ -202,7 +202,7 @@ void ProjectSession::Replace(const Project& project, const QString& path) {
   path_ = path;
   disk_stamp_ = path.isEmpty() ? QByteArray() : StampOf(path);
   MarkSaved();
-  Publish(ProjectChange{.chain = true, .section = true, .info = true});
+  Publish(ProjectChange{.chain = true, .section = true, .frequency = true, .info = true});
   // "计算结果输出" shows the report file: let it be this project's report.
   for (const auto& [form, state] : project.windows) {
     if (!state.report.empty()) WriteReportFile(Parent(), state.report);
@@ -341,6 +341,7 @@ void ProjectSession::EditInfo() {
 }
 
 bool ProjectSession::HasCalculations() const {
+  if (project().frequency.calculated) return true;
   for (const auto& [form, state] : project().windows) {
     if (!state.pressed.empty()) return true;
   }
@@ -375,12 +376,19 @@ void ProjectSession::RecalculateAll() {
   Publish(change);
   const std::vector<ProjectPress>& presses = recalculation.presses;
   const QString title = QStringLiteral("全部重新计算");
-  if (presses.empty() && !recalculation.section) {
+  if (presses.empty() && !recalculation.section && !recalculation.frequency) {
     ShowHint(Parent(), U(title), "工程中还没有计算过的窗口。");
     return;
   }
 
   QStringList lines{QStringLiteral("按计算顺序重新计算：")};
+  if (const auto& frequency = recalculation.frequency) {
+    lines << QStringLiteral("频率分析");
+    lines << (frequency->design ? QStringLiteral("    设计流量 Qp = %1 m³/s（P = %2%）")
+                                      .arg(frequency->design->q, 0, 'f', 3)
+                                      .arg(frequency->design->p_percent)
+                                : QStringLiteral("    未求得设计流量：") + Q(frequency->error));
+  }
   if (const auto& section = recalculation.section) {
     lines << QStringLiteral("实测断面水位计算");
     lines << (section->at ? QStringLiteral("    设计水位 H = %1 m（Qp = %2 m³/s）")

@@ -70,7 +70,8 @@ class ProjectSession : public QObject {
   /// the save dialogs start in the project's folder with the project's name. A message when
   /// no window has been calculated.
   void ExportBook();
-  /// Whether any calculator window has been calculated (what the book needs).
+  /// Whether any calculator window or the frequency analysis has been calculated (what the book
+  /// needs).
   bool HasCalculations() const;
 
   /// Asks about unsaved changes, then opens the file.

@@ -12,6 +12,7 @@
 #include "common/registry.h"
 #include "shell/chain_view.h"
 #include "shell/form_window.h"
+#include "shell/frequency_window.h"
 #include "shell/layout_drawing.h"
 #include "shell/main_window.h"
 #include "shell/project_session.h"
@@ -50,6 +51,14 @@ QWidget* WindowManager::Create(std::string_view form) {
     }
     Adopt(form, widget);
     // The section belongs to the project like a calculator's state.
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    return widget;
+  }
+  if (form == kFrequencyForm) {
+    auto* widget = new FrequencyWindow(*this);
+    if (project_) widget->SetTexts(project_->project().frequency);
+    Adopt(form, widget);
+    // The analysis belongs to the project like a calculator's state.
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
     return widget;
   }
@@ -172,11 +181,16 @@ void WindowManager::Repaint(const ProjectChange& change) {
       section->SetTexts(project_->project().section);
     }
   }
+  if (change.frequency) {
+    if (auto* frequency = qobject_cast<FrequencyWindow*>(Find(kFrequencyForm))) {
+      frequency->SetTexts(project_->project().frequency);
+    }
+  }
 }
 
 void WindowManager::ResetCalculators() {
   for (auto it = windows_.begin(); it != windows_.end();) {
-    if (IsCalculator(it->second) || it->first == kSectionForm) {
+    if (IsCalculator(it->second) || it->first == kSectionForm || it->first == kFrequencyForm) {
       it->second->hide();
       it->second->deleteLater();
       it = windows_.erase(it);

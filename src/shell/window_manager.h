@@ -66,8 +66,8 @@ class WindowManager : public QObject {
 
   /// The built windows show what an operation on the project changed.
   void Repaint(const ProjectChange& change);
-  /// Every calculator window and the section window go: the next opening builds them from the
-  /// project.
+  /// Every calculator window, the section and the frequency window go: the next opening builds
+  /// them from the project.
   void ResetCalculators();
 
   /// The project that the windows' states belong to.

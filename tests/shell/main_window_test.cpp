@@ -41,6 +41,8 @@ const char* const kMenuTree = R"(menu 文件 文件(&F)
   sep 文件分隔3
   item 关闭工程 关闭工程
 menu 流量计算 流量计算(&Q)
+  item 频率分析 频率分析
+  sep 频率分析分隔
   item 利用流域面积比拟法计算设计流量 利用流域面积比拟法计算设计流量
   sep bland1
   menu 利用历史洪水位推算设计流量 利用历史洪水位推算设计流量
