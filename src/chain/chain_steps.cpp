@@ -96,8 +96,11 @@ void FrequencyStep(const FrequencyTexts& texts, ChainStep& step) {
       step.result = "未选定设计频率";
       return;
     }
-    std::string p = GeneralText(Real(chosen->p_percent));
-    step.result = "Qp = " + Metres(chosen->q) + " m³/s（P = " + p + "%）";
+    // In the digits it is handed over with (a single), so that it reads as the trial's Qp.
+    std::string q = FormatPattern(ToSingle(Real(chosen->q)), "#####.###");
+    if (q.ends_with('.')) q.pop_back();
+    const std::string p = GeneralText(Real(chosen->p_percent));
+    step.result = "Qp = " + q + " m³/s（P = " + p + "%）";
   } catch (const FrequencyError& e) {
     step.state = StepState::kFailed;
     step.reason = e.what();

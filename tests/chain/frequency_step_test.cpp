@@ -145,13 +145,24 @@ INSTANTIATE_TEST_SUITE_P(
                                 "频率分析未求得设计流量（第5行：1982年的流量不是数：2l00）"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// First in the chain's list, with the Qp it hands over and its frequency.
+// First in the chain's list, with the Qp it handed over as the trial shows it, and its
+// frequency.
 TEST(FrequencyStepTest, ListedFirstWithItsDesignDischarge) {
-  const std::vector<ChainStep> steps = ChainSteps(FrequencyChain());
+  Project project = FrequencyChain();
+  // A curve whose Qp reads differently in a single's digits and a double's: the list must
+  // give the trial's.
+  for (double cv = 0.6; cv < 0.7; cv += 0.001) {
+    project.frequency.by_hand = HandCurve{cv, 2.5};
+    const double q = ChosenQ(project.frequency);
+    if (HandedText(q) != FormatPattern(Real(q), "#####.###")) break;
+  }
+  ApplyFrequencyPress(project, PressFrequencyHandOver(project.frequency));
+  const std::vector<ChainStep> steps = ChainSteps(project);
   ASSERT_FALSE(steps.empty());
   EXPECT_EQ(steps.front().form, "FormFrequency");
   EXPECT_EQ(steps.front().state, StepState::kCalculated);
-  EXPECT_EQ(steps.front().result, "Qp = 366.74 m³/s（P = 1%）");
+  const std::string& qp = project.windows.at("Form2").form.fields.at("Text13");
+  EXPECT_EQ(steps.front().result, "Qp = " + qp + " m³/s（P = 1%）");
   EXPECT_TRUE(DependsOn("form1", "FormFrequency"));
 }
 
