@@ -38,6 +38,8 @@ fi
 section="FormSection:@data/sections/example_river.csv:SplitLeft=182:SplitRight=330:NChannel=0.03"
 section+=":SlopeChannel=0.6:NFloodplain=0.05:SlopeFloodplain=0.6:Qp=1733"
 "$tool" "$out" "$section:Solve>FormSection_Solve" "FormSection:Rating>FormSection_Rating" >/dev/null 2>&1
+# The frequency window with the example station's series fitted and the 100-year flood chosen.
+"$tool" "$out" "FormFrequency:@data/floods/example_station.csv:Period=130:Fit:Choose=1>FormFrequency_Fit" >/dev/null 2>&1
 # A 1366×768 laptop with a taskbar, at 100 % and at 125 %: what has to fit there.
 for scale in 100 125; do
   dpi=$((96 * scale / 100))
@@ -74,5 +76,22 @@ PY
 last=$(pdfinfo "$book/bridge.pdf" | sed -n 's/^Pages: *//p')
 pdftoppm -r 80 -f "$last" -l "$last" -png "$book/bridge.pdf" "$book/project" &&
   mv "$book/project-$last.png" "$out/book_project_pdf.png"
+# The frequency analysis's chapter: a project holding the example station fitted, P = 1 %.
+python3 - "$book/station.velmora" <<'PY'
+import csv, json, sys
+rows = [r for r in csv.reader(open("data/floods/example_station.csv", encoding="utf-8"))
+        if r and not r[0].startswith("#") and r[0] != "年份"]
+frequency = {"floods": rows, "period": "130", "p": "0.33, 1, 2, 5", "design_p": 1,
+             "calculated": True}
+json.dump({"format": "velmora-project", "version": 1,
+           "project": {"name": "G210 线清水河段改建工程", "bridge": "清水河大桥",
+                       "date": "2026年12月10日"},
+           "tools": {"frequency": frequency}},
+          open(sys.argv[1], "w", encoding="utf-8"), ensure_ascii=False)
+PY
+"$calc" --project "$book/station.velmora" --book "$book/station.pdf" >/dev/null
+pdftoppm -r 80 -f 3 -l 4 -png "$book/station.pdf" "$book/station" &&
+  mv "$book/station-3.png" "$out/book_frequency_pdf-1.png" &&
+  mv "$book/station-4.png" "$out/book_frequency_pdf-2.png"
 rm -rf "$book"
 ls "$out" | wc -l
