@@ -2,6 +2,7 @@
 #include "compose/frequency_chapter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "book/chapter.h"
@@ -138,7 +139,7 @@ void Fit(const FrequencyResult& fitted, const FrequencyResult& adopted,
 
 void Design(const FrequencyResult& r, std::optional<double> chosen_p, std::vector<Block>& blocks) {
   blocks.push_back(Heading{2, "设计值"});
-  const int level = static_cast<int>(r.confidence * 100.0 + 0.5);
+  const int level = static_cast<int>(std::lround(r.confidence * 100.0));
   const double z = ConfidenceZ(r.confidence);
   const int years = r.series.RecordYears();
   blocks.push_back(Paragraph{Plain(
