@@ -65,8 +65,8 @@ void Series(const EmpiricalSeries& s, SampleMethod sample, std::vector<Block>& b
     if (a.extraordinary != b.extraordinary) return a.extraordinary;
     return a.rank < b.rank;
   });
-  Table table{.header = {Plain("序号"), Plain("年份"), Math("流量Q (m^{3}/s)"), Plain("类别"),
-                         Plain("序位"), Plain("经验频率P (%)")},
+  Table table{.header = {Plain("序号"), Plain("年份"), Math("流量Q（m^{3}/s）"), Plain("类别"),
+                         Plain("序位"), Plain("经验频率P（%）")},
               .widths = {0.8, 1, 1.4, 1.2, 1, 1.4}};
   int number = 0;
   for (const std::size_t i : order) {
@@ -127,7 +127,7 @@ void Fit(const FrequencyResult& fitted, const FrequencyResult& adopted,
   };
   const CurveParameters& f = fitted.curve;
   const CurveParameters& a = adopted.curve;
-  row(Math("Q̄ (m^{3}/s)"), m.mean, f.mean, a.mean);
+  row(Math("Q̄（m^{3}/s）"), m.mean, f.mean, a.mean);
   row(Math("C_{v}"), m.cv, f.cv, a.cv);
   row(Math("C_{s}"), m.cs, f.cs, a.cs);
   row(Math("C_{s}/C_{v}"), m.cs / m.cv, f.cs / f.cv, a.cs / a.cv);
@@ -149,8 +149,8 @@ void Design(const FrequencyResult& r, std::optional<double> chosen_p, std::vecto
   blocks.push_back(FormulaLine{
       Math("K_{U,L} = [Φ ± √(Φ^{2} − ab)]/a，a = 1 − z^{2}/[2(n − 1)]，b = Φ^{2} − z^{2}/n，Q = "
            "Q̄(1 + K·C_{v})")});
-  Table table{.header = {Plain("P (%)"), Plain("Φ"), Math("K_{P}"), Math("Q_{P} (m^{3}/s)"),
-                         Math("下限 (m^{3}/s)"), Math("上限 (m^{3}/s)")}};
+  Table table{.header = {Plain("P（%）"), Plain("Φ"), Math("K_{P}"), Math("Q_{P}（m^{3}/s）"),
+                         Math("下限（m^{3}/s）"), Math("上限（m^{3}/s）")}};
   const DesignRow* chosen = ChosenRow(r, chosen_p);
   for (const DesignRow& row : r.design) {
     const std::string p = Percent(row.p_percent) + (&row == chosen ? "（采用）" : "");

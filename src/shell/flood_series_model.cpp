@@ -46,7 +46,7 @@ QVariant FloodSeriesModel::headerData(int section, Qt::Orientation orientation, 
       case 0:
         return Q("年份");
       case 1:
-        return Q("流量 (m³/s)");
+        return Q("流量（m³/s）");
       default:
         return Q("类别");
     }

@@ -116,27 +116,27 @@ QWidget* FrequencyWindow::BuildInputs() {
   auto* form = new QFormLayout(params);
   period_ = Named(new QLineEdit, "Period");
   period_->setPlaceholderText(Q("空：按资料年份跨度"));
-  form->addRow(Q("调查期N（年）:"), period_);
+  form->addRow(Q("调查期N（年）："), period_);
   sample_ = Named(new QComboBox, "Sample");
   sample_->addItems({Q("统一样本法"), Q("独立样本法")});
-  form->addRow(Q("经验频率:"), sample_);
+  form->addRow(Q("经验频率："), sample_);
   criterion_ = Named(new QComboBox, "Criterion");
   for (const FitCriterion c :
        {FitCriterion::kSquares, FitCriterion::kAbsolute, FitCriterion::kRelative}) {
     criterion_->addItem(Q(CriterionName(c)));
   }
-  form->addRow(Q("适线准则:"), criterion_);
+  form->addRow(Q("适线准则："), criterion_);
   ratio_ = Named(new QComboBox, "Ratio");
   ratio_->setEditable(true);
   for (const char* k : kRatios) ratio_->addItem(Q(k));
   ratio_->setToolTip(Q("Cs = k·Cv 中的 k；“自由”时 Cs 与 Cv 均由适线确定"));
-  form->addRow(Q("Cs/Cv:"), ratio_);
+  form->addRow(Q("Cs/Cv："), ratio_);
   confidence_ = Named(new QComboBox, "Confidence");
   confidence_->addItems({Q("90%（5%与95%）"), Q("95%（2.5%与97.5%）")});
-  form->addRow(Q("置信区间:"), confidence_);
+  form->addRow(Q("置信区间："), confidence_);
   design_p_ = Named(new QLineEdit, "DesignP");
   design_p_->setToolTip(Q("以逗号或顿号分隔，如 0.33, 1, 2, 5（0.33 即三百年一遇）"));
-  form->addRow(Q("设计频率P（%）:"), design_p_);
+  form->addRow(Q("设计频率P（%）："), design_p_);
   for (QLineEdit* edit : {period_, design_p_}) {
     connect(edit, &QLineEdit::textChanged, this, &FrequencyWindow::Edited);
   }
@@ -163,9 +163,9 @@ QWidget* FrequencyWindow::BuildInputs() {
   cv_slider_ = Named(new QSlider(Qt::Horizontal), "CvSlider");
   cv_slider_->setRange(1, 5 * kSliderSteps);
   cv_slider_->setPageStep(5);
-  hand_layout->addRow(Q("Cv:"), cv_);
+  hand_layout->addRow(Q("Cv："), cv_);
   hand_layout->addRow(QString(), cv_slider_);
-  hand_layout->addRow(Q("Cs/Cv:"), cs_over_cv_);
+  hand_layout->addRow(Q("Cs/Cv："), cs_over_cv_);
   connect(cv_slider_, &QSlider::valueChanged, this,
           [this](int value) { cv_->setValue(double(value) / kSliderSteps); });
   connect(cv_, &QDoubleSpinBox::valueChanged, this, [this](double value) {
@@ -211,7 +211,7 @@ QWidget* FrequencyWindow::BuildResults() {
   below_layout->setContentsMargins(0, 0, 0, 0);
   design_ = Named(new QTableWidget(0, 6), "DesignTable");
   design_->setHorizontalHeaderLabels(
-      {Q("P (%)"), Q("Φ"), Q("Kp"), Q("Qp (m³/s)"), Q("下限 (m³/s)"), Q("上限 (m³/s)")});
+      {Q("P（%）"), Q("Φ"), Q("Kp"), Q("Qp（m³/s）"), Q("下限（m³/s）"), Q("上限（m³/s）")});
   design_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   design_->verticalHeader()->setVisible(false);
   design_->verticalHeader()->setDefaultSectionSize(22);
@@ -404,7 +404,6 @@ void FrequencyWindow::ClearResults(const QString& reason) {
 void FrequencyWindow::Choose(int row) {
   if (!shown_ || row < 0 || row >= static_cast<int>(shown_->design.size())) return;
   const double p = shown_->design[static_cast<std::size_t>(row)].p_percent;
-  if (texts_.chosen_p == p) return;
   texts_.chosen_p = p;
   ProjectSession& session = manager_.project();
   ProjectChange change = session.live().SetFrequency(texts_);
