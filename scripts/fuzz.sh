@@ -11,7 +11,7 @@ if ! command -v clang++ >/dev/null; then
   sudo_=""; [[ $(id -u) -ne 0 ]] && sudo_="sudo"
   $sudo_ env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends clang >/dev/null
 fi
-targets=(project_fuzz section_points_fuzz csv_row_fuzz jsonl_fuzz)
+targets=(project_fuzz section_points_fuzz flood_series_fuzz csv_row_fuzz jsonl_fuzz)
 cmake --preset fuzz >/dev/null
 cmake --build build/fuzz -j2 --target "${targets[@]}"
 run() {
@@ -33,4 +33,5 @@ run csv_row_fuzz csv & p3=$!
 run jsonl_fuzz jsonl & p4=$!
 wait $p3 || status=1
 wait $p4 || status=1
+run flood_series_fuzz floods || status=1
 exit $status

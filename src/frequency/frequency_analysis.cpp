@@ -363,7 +363,22 @@ std::vector<DesignRow> DesignTable(const CurveParameters& curve, const std::vect
   return rows;
 }
 
-FrequencyResult AnalyseFrequency(const FrequencyInput& input) {
+namespace {
+
+// Boost's Pearson deviation gives up far out in the tails of an extreme skew: a refusal with a
+// reason, never an exception a caller cannot place.
+template <typename Compute>
+FrequencyResult Guarded(Compute&& compute) {
+  try {
+    return compute();
+  } catch (const FrequencyError&) {
+    throw;
+  } catch (const std::exception&) {
+    throw FrequencyError(FrequencyError::kNotANumber, "该曲线无法计算（偏态系数Cs过大或过小）");
+  }
+}
+
+FrequencyResult Analyse(const FrequencyInput& input) {
   CheckChoices(input);
   FrequencyResult result;
   result.series = AnalyseSeries(input);
@@ -385,19 +400,28 @@ FrequencyResult AnalyseFrequency(const FrequencyInput& input) {
   return result;
 }
 
+}  // namespace
+
+FrequencyResult AnalyseFrequency(const FrequencyInput& input) {
+  return Guarded([&] { return Analyse(input); });
+}
+
 FrequencyResult AdjustByHand(const FrequencyResult& result, double cv, double cs_over_cv) {
   if (!(cv > 0.0 && std::isfinite(cv)) || !std::isfinite(cs_over_cv)) {
     Fail(FrequencyError::kBadChoice, "Cv应大于零：" + NumberText(cv));
   }
-  FrequencyResult adjusted = result;
-  adjusted.curve = {result.curve.mean, cv, cs_over_cv * cv};
-  adjusted.by_hand = true;
-  adjusted.criterion_value = CriterionValue(adjusted.series, adjusted.curve, result.criterion);
-  std::vector<double> p;
-  p.reserve(result.design.size());
-  for (const DesignRow& row : result.design) p.push_back(row.p_percent);
-  adjusted.design = DesignTable(adjusted.curve, p, result.series.RecordYears(), result.confidence);
-  return adjusted;
+  return Guarded([&] {
+    FrequencyResult adjusted = result;
+    adjusted.curve = {result.curve.mean, cv, cs_over_cv * cv};
+    adjusted.by_hand = true;
+    adjusted.criterion_value = CriterionValue(adjusted.series, adjusted.curve, result.criterion);
+    std::vector<double> p;
+    p.reserve(result.design.size());
+    for (const DesignRow& row : result.design) p.push_back(row.p_percent);
+    adjusted.design =
+        DesignTable(adjusted.curve, p, result.series.RecordYears(), result.confidence);
+    return adjusted;
+  });
 }
 
 std::vector<CurveSample> SampleCurve(const FrequencyResult& result) {

@@ -5,6 +5,8 @@
 
 #include <boost/math/distributions/non_central_t.hpp>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -333,6 +335,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RatioNotPositive", Changed([](FrequencyInput& i) { i.ratio = 0; }),
                   FrequencyError::kBadChoice, "Cs/Cv"}),
     [](const auto& info) { return info.param.name; });
+
+// Found by the fuzzer: a series whose skew is so extreme that Boost's gamma function gives up is
+// refused with a reason, not an exception of Boost's.
+TEST(FrequencyAnalysisTest, ExtremeSkewIsRefused) {
+  std::ifstream file(VELMORA_TEST_DATA "/fuzz/flood_extreme_skew.bin", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  EXPECT_THROW(AnalyseFrequency({.floods = ParseFloodSeries(text)}), FrequencyError);
+}
 
 }  // namespace
 }  // namespace velmora
