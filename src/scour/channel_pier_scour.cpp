@@ -28,8 +28,9 @@ void ChannelPierScour(const ChannelPierScourInput& in, ChannelPierScourResult& r
   r.q2 = ToSingle(in.qc / (in.qc + in.qt1) * in.qp);
   r.hp2 = 1.04 * Pow(in.ad * r.q2 / in.qc, 0.9) *
           Pow(in.bc / ((1.0 - in.lambda) * in.mu * in.bcg), 0.66) * in.hcm;
-  // Formula 65-2; Q2 / Qc enters the velocity to the first power.
-  r.v2 = (Pow(in.ad, 0.1) / 1.04) * (r.q2 / in.qc) *
+  // Formula 65-2: the velocity q / hp of formula 64-2's depth, so Q2 / Qc enters to the power
+  // 0.1, as Ad does.
+  r.v2 = (Pow(in.ad, 0.1) / 1.04) * Pow(r.q2 / in.qc, 0.1) *
          Pow(in.bc / (in.mu * (1.0 - in.lambda) * in.bcg), 0.34) * Pow(in.hcm / in.hcq, 2.0 / 3.0) *
          in.vc;
   Formula652Bed(in.d, r.bed2);
@@ -122,11 +123,11 @@ void WriteChapter(book::Chapter& ch) {
           "1.04×([Text10]×[q2]/[Text1])^{0.9}×([Text26]/((1−[Text6])×[Text7]×[Text4]))^{0.66}×"
           "[Text8]",
           r.hp2, "m");
-  ch.Step(
-      "v2", "一般冲刷后流速", "V_2",
-      "[Text10]^{0.1}/1.04×[q2]/[Text1]×([Text26]/([Text7]×(1−[Text6])×[Text4]))^{0.34}×([Text8]/"
-      "[Text9])^{2/3}×[Text2]",
-      r.v2, "m/s");
+  ch.Step("v2", "一般冲刷后流速", "V_2",
+          "[Text10]^{0.1}/1.04×([q2]/[Text1])^{0.1}×([Text26]/"
+          "([Text7]×(1−[Text6])×[Text4]))^{0.34}×([Text8]/"
+          "[Text9])^{2/3}×[Text2]",
+          r.v2, "m/s");
   Formula652BedSteps(ch, r.bed2, "[Text3]");
   ch.Step("n2", "指数", "n_2", "([v02]/[v2])^{[y2]}", r.n2);
   ch.Step("k2", "系数", "K_2", "[Text13]×[keta2]×[Text12]^{0.6}×[hp2]^{0.15}", r.k2);

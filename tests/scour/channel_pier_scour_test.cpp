@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/common/press_rows.h"
 
 namespace velmora {
@@ -30,9 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
         // does not use Vc.
         PressCase{"SlowChannelVelocity", "Command1", Typed("Text2=0.3"),
                   Shown(kResults, "5.179 1.682 6.86 4.76 2.1 3.746 0 3.746 1.646 2.1")},
-        // Qt1 = 300: Q2 = 1477.2695, hp2 = 3.2442674, hb2 = 2.0810255; pair 64-1/65-1 unchanged.
+        // Qt1 = 300: Q2 = 1477.2695, hp2 = 3.2442674, V = 6.1028654 with (Q2/Qc)^0.1,
+        // hb2 = 2.1563298; pair 64-1/65-1 unchanged.
         PressCase{"FloodplainShare", "Command1", Typed("Text24=300"),
-                  Shown(kResults, "5.179 1.682 6.86 4.76 2.1 3.244 2.081 5.325 3.225 2.1")},
+                  Shown(kResults, "5.179 1.682 6.86 4.76 2.1 3.244 2.156 5.401 3.301 2.1")},
         // E = 0.05: V = 0.785 lies below V0′ = 1.208 in 65-1 (hand computation), so hb1 is taken
         // as 0 and the total is hp1 alone; pair 64-2/65-2 does not use E.
         PressCase{"SlowGeneralScourVelocity", "Command1", Typed("Text11=0.05"),
@@ -136,6 +139,53 @@ TEST(ChannelPierScourTest, WorkedExampleIntermediates) {
   EXPECT_NEAR(r.hb2.value(), 2.2107454, 1e-7);
   EXPECT_FALSE(r.v2_at_most_v0);
 }
+
+// Formula 65-2's velocity is the unit discharge over formula 64-2's depth: with a channel whose
+// Vc is Qc / (Bc × hcq), V × hp = Ad × Q2 / (μ(1 − λ)Bcg) × (hcm / hcq)^(5/3) for any Q2 / Qc.
+struct ContinuityCase {
+  const char* name;
+  double qp, qc, qt1, ad, lambda, mu, bc, bcg, hcm, hcq;
+};
+
+inline void PrintTo(const ContinuityCase& c, std::ostream* os) { *os << c.name; }
+
+class Formula652ContinuityTest : public testing::TestWithParam<ContinuityCase> {};
+
+TEST_P(Formula652ContinuityTest, VelocityTimesDepthIsTheUnitDischarge) {
+  const ContinuityCase& c = GetParam();
+  ChannelPierScourInput in = Defaults();
+  in.qp = c.qp;
+  in.qc = c.qc;
+  in.qt1 = c.qt1;
+  in.ad = c.ad;
+  in.lambda = c.lambda;
+  in.mu = c.mu;
+  in.bc = c.bc;
+  in.bcg = c.bcg;
+  in.hcm = c.hcm;
+  in.hcq = c.hcq;
+  in.vc = c.qc / (c.bc * c.hcq);
+  const ChannelPierScourResult r = ChannelPierScour(in);
+  const double q = c.ad * double(r.q2.value()) / (c.mu * (1.0 - c.lambda) * c.bcg) *
+                   std::pow(c.hcm / c.hcq, 5.0 / 3.0);
+  EXPECT_NEAR(r.v2.value() * r.hp2.value(), q, 1e-6 * q);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Formula652ContinuityTest,
+    testing::Values(
+        // The worked example's channel, carrying all of Qp (Q2 = Qc).
+        ContinuityCase{"WholeDischarge", 1733, 1733, 0, 1.655, 0.075, 0.949, 738.58, 738.58, 2.1,
+                       0.788},
+        // A floodplain takes part of Qp: Q2 < Qc.
+        ContinuityCase{"FloodplainShare", 1733, 1733, 300, 1.655, 0.075, 0.949, 738.58, 738.58, 2.1,
+                       0.788},
+        // A design discharge above the channel's: Q2 > Qc.
+        ContinuityCase{"LargerDesignDischarge", 2000, 1733, 0, 1.655, 0.075, 0.949, 738.58, 738.58,
+                       2.1, 0.788},
+        // A small river, the bridge narrowing the channel.
+        ContinuityCase{"NarrowedSmallRiver", 420, 260, 95, 1.2, 0.12, 0.92, 85, 70, 3.4, 2.1}),
+    [](const testing::TestParamInfo<ContinuityCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace velmora

@@ -38,5 +38,18 @@ TEST(ScourRunnerGolden, Form19GeneralScourStandsWhenTheLocalScourFails) {
             "\n");
 }
 
+// Formula 65-2 with a floodplain's share under the bridge: (Q2/Qc)^0.1 in the velocity.
+TEST(ScourRunnerGolden, Form3FloodplainShare) {
+  EXPECT_EQ(Calc({"form3", "Command1", "Text24=300"}),
+            R"({"form":"form3","button":"Command1","fields":{"Text25":"1733","Text1":"1733",)"
+            R"("Text24":"300","Text2":"3.052","Text3":"22.61","Text26":"738.58",)"
+            R"("Text4":"738.58","Text5":"690.58","Text6":"0.075","Text7":"0.949","Text8":"2.1",)"
+            R"("Text9":"0.788","Text10":"1.655","Text11":"0.86","Text12":"1.3","Text13":"1",)"
+            R"("Text14":"5.179","Text15":"1.682","Text16":"6.86","Text17":"4.76","Text18":"2.1",)"
+            R"("Text19":"3.244","Text20":"2.156","Text21":"5.401","Text22":"3.301",)"
+            R"("Text23":"2.1"},"messages":[],"fault":null,"writes":{},"report":null})"
+            "\n");
+}
+
 }  // namespace
 }  // namespace velmora
