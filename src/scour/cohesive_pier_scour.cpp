@@ -9,10 +9,11 @@
 namespace velmora {
 namespace {
 
-// General scour on a clay bed from the unit discharge of the opening, q / (μ × B).
-Real GeneralScour(Real unit_discharge, Real h_max, Real h_mean, Real il_general) {
+// General scour on a clay bed from the unit discharge of the opening, q / (μ × B): the depth at
+// which the bed's velocity law V = (0.33 / IL) × h^x carries q, so the exponent is 1 / (1 + x).
+Real GeneralScour(Real unit_discharge, Real h_max, Real h_mean, Real il_general, double exponent) {
   return Pow(unit_discharge * Pow(h_max / h_mean, 5.0 / 3.0) / (0.33 * (1.0 / il_general)),
-             5.0 / 8.0);
+             exponent);
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ CohesivePierScourResult CohesivePierScour(const CohesiveChannelInput& in) {
 
 void CohesivePierScour(const CohesiveChannelInput& in, CohesivePierScourResult& r) {
   r.unit_q = (in.ad * in.qc) / (in.mu * in.bcj);
-  r.hp = GeneralScour(r.unit_q, in.hcm, in.hcq, in.il_general);
+  // The channel's velocity law goes as h^(3/5).
+  r.hp = GeneralScour(r.unit_q, in.hcm, in.hcq, in.il_general, 5.0 / 8.0);
   r.v = ToSingle((0.33 / in.il_general) * Pow(r.hp, 3.0 / 5.0));
   CohesiveLocalScourAt(r.hp, in.b1, in.k_xi, in.il_local, r.v, r.local);
   r.total = r.hp + r.local.hb;
@@ -58,8 +60,10 @@ CohesivePierScourResult CohesivePierScour(const CohesiveFloodplainInput& in) {
 
 void CohesivePierScour(const CohesiveFloodplainInput& in, CohesivePierScourResult& r) {
   r.unit_q = in.qt / (in.mu * in.btj);
-  r.hp = GeneralScour(r.unit_q, in.htm, in.htq, in.il_general);
-  r.v = ToSingle((0.33 / in.il_local) * Pow(in.htm, 1.0 / 6.0));
+  // The floodplain's velocity law goes as h^(1/6); the velocity at the pier is the one after the
+  // general scour, at hp, as in the channel.
+  r.hp = GeneralScour(r.unit_q, in.htm, in.htq, in.il_general, 6.0 / 7.0);
+  r.v = ToSingle((0.33 / in.il_general) * Pow(r.hp, 1.0 / 6.0));
   CohesiveLocalScourAt(r.hp, in.b1, in.k_xi, in.il_local, r.v, r.local);
   r.total = r.hp + r.local.hb;
   r.below = ToSingle(r.total - in.htm);
@@ -132,18 +136,19 @@ void ComputeFloodplain(Press& press) {
 // The controls of one side in the order: q, hmax, hmean, B, μ, ILg, ILl, Kξ, B1 (and Ad).
 struct Side {
   std::string q, hmax, hmean, width, mu, il_general, il_local, k_xi, b1;
-  std::string unit_q;  // the unit discharge's formula
-  std::string v;       // the velocity's formula
+  std::string unit_q;    // the unit discharge's formula
+  std::string exponent;  // the general scour's exponent, as typeset
+  std::string v;         // the velocity's formula
 };
 
 std::string T(const std::string& control) { return "[" + control + "]"; }
 
 void SideSteps(book::Chapter& ch, CohesivePierScourResult& r, const Side& s) {
   ch.Step("q", "桥孔单宽流量", "q", s.unit_q, r.unit_q, "m³/(s·m)");
-  ch.Step(
-      "hp", "一般冲刷深度", "h_p",
-      "([q]×(" + T(s.hmax) + "/" + T(s.hmean) + ")^{5/3}/(0.33×(1/" + T(s.il_general) + ")))^{5/8}",
-      r.hp, "m");
+  ch.Step("hp", "一般冲刷深度", "h_p",
+          "([q]×(" + T(s.hmax) + "/" + T(s.hmean) + ")^{5/3}/(0.33×(1/" + T(s.il_general) +
+              ")))^{" + s.exponent + "}",
+          r.hp, "m");
   ch.Step("v", "墩前流速", "V", s.v, r.v, "m/s");
   ch.Step("ratio", "冲刷后水深与墩宽之比", "h_p/B_1", "[hp]/" + T(s.b1), r.local.depth_ratio);
   ch.Step("hb", "局部冲刷深度（h_p/B_1≥2.5）", "h_b",
@@ -179,6 +184,7 @@ void WriteChannelChapter(book::Chapter& ch) {
              .k_xi = "Text8",
              .b1 = "Text9",
              .unit_q = "[Text7]×[Text1]/([Text5]×[Text4])",
+             .exponent = "5/8",
              .v = "0.33/[Text6]×[hp]^{3/5}"});
   ch.Run([&] { CohesivePierScour(in, r); });
   if (ch.Completed()) DepthBranch(ch, r);
@@ -202,7 +208,8 @@ void WriteFloodplainChapter(book::Chapter& ch) {
              .k_xi = "Text17",
              .b1 = "Text18",
              .unit_q = "[Text10]/([Text14]×[Text13])",
-             .v = "0.33/[Text16]×[Text11]^{1/6}"});
+             .exponent = "6/7",
+             .v = "0.33/[Text15]×[hp]^{1/6}"});
   ch.Run([&] { CohesivePierScour(in, r); });
   if (ch.Completed()) DepthBranch(ch, r);
 }

@@ -58,7 +58,7 @@ struct CohesivePierScourResult {
 
 /// A pier in the main channel ("河槽冲刷计算").
 CohesivePierScourResult CohesivePierScour(const CohesiveChannelInput& in);
-/// A pier on the floodplain ("河滩冲刷计算"); its velocity follows from the depth htm.
+/// A pier on the floodplain ("河滩冲刷计算"), by the floodplain's velocity law h^(1/6).
 CohesivePierScourResult CohesivePierScour(const CohesiveFloodplainInput& in);
 /// The same, filling `r` in the order computed, so that a fault leaves the values before it.
 void CohesivePierScour(const CohesiveChannelInput& in, CohesivePierScourResult& r);

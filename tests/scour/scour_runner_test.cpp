@@ -38,6 +38,19 @@ TEST(ScourRunnerGolden, Form19GeneralScourStandsWhenTheLocalScourFails) {
             "\n");
 }
 
+// The floodplain of a clay bed by its own velocity law (exponent 6/7, V at hp).
+TEST(ScourRunnerGolden, Form1FloodplainWorkedExample) {
+  EXPECT_EQ(Calc({"form1", "Command2"}),
+            R"({"form":"form1","button":"Command2","fields":{"Text1":"85","Text2":"1.23",)"
+            R"("Text3":"0.655","Text4":"49.43","Text5":"0.951","Text6":"0.2","Text27":"0.2",)"
+            R"("Text7":"1.432","Text8":"1","Text9":"1.3","Text19":"","Text20":"","Text21":"",)"
+            R"("Text25":"","Text10":"100","Text11":"1","Text12":"0.4","Text13":"40",)"
+            R"("Text14":"0.95","Text15":"0.2","Text16":"0.2","Text17":"1","Text18":"1.3",)"
+            R"("Text22":"5.524","Text23":".285","Text24":"5.809","Text26":"4.809"},)"
+            R"("messages":[],"fault":null,"writes":{},"report":null})"
+            "\n");
+}
+
 // Formula 65-2 with a floodplain's share under the bridge: (Q2/Qc)^0.1 in the velocity.
 TEST(ScourRunnerGolden, Form3FloodplainShare) {
   EXPECT_EQ(Calc({"form3", "Command1", "Text24=300"}),
