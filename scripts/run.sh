@@ -5,5 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release
-cmake --build --preset release
+# The program alone: the tests are built by scripts/test.sh.
+cmake --build --preset release --target velmora
 exec build/release/src/app/velmora "$@"
