@@ -40,6 +40,7 @@ const std::vector<MenuItem>& MainMenu() {
                       "利用全国水文分区经验公式确定设计流量", "Form34"),
               Separator("bland3"),
               Command("小流域暴雨洪峰流量计算", "利用暴雨资料推算设计洪水流量", "Form5"),
+              Command("径流形成法推算设计流量", "径流形成法推算设计流量", "FormRunoff"),
               Separator("blank4"),
           }),
       Submenu("桥孔设计", "桥孔设计",

@@ -41,5 +41,22 @@ TEST(DischargeGolden, Form5LossAboveRainWritesNothing) {
   EXPECT_NE(out.find(R"("writes":{},"report":null})"), std::string::npos) << out;
 }
 
+// The runoff-depth formula's worked example; it writes into no other window.
+TEST(DischargeGolden, FormRunoffDefaults) {
+  EXPECT_EQ(Out({"FormRunoff", "Command1"}),
+            R"({"form":"FormRunoff","button":"Command1","fields":{"Text1":"0.1","Text2":"44",)"
+            R"("Text3":"10","Text4":"3.94","Text5":"1","Text6":"1","Text7":"1","Text8":"59.377"},)"
+            R"("messages":[],"fault":null,"writes":{},"report":null})"
+            "\n");
+}
+
+// More retained than runs off: a fault, the result left as it was.
+TEST(DischargeGolden, FormRunoffRetainedBeyondRunoff) {
+  const std::string out = Out({"FormRunoff", "Command1", "Text3=50"});
+  EXPECT_NE(out.find(R"("Text8":""},"messages":[],"fault":{"kind":"invalid_argument",)"),
+            std::string::npos)
+      << out;
+}
+
 }  // namespace
 }  // namespace velmora
