@@ -58,5 +58,27 @@ TEST(DischargeGolden, FormRunoffRetainedBeyondRunoff) {
       << out;
 }
 
+// --list names each field's symbol and unit, as the book typesets them.
+TEST(DischargeGolden, FormRunoffListsSymbolsAndUnits) {
+  std::istringstream lines(Out({"--list"}));
+  std::string runoff;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with(R"({"form":"FormRunoff")")) runoff = line;
+  }
+  ASSERT_FALSE(runoff.empty());
+  const char* const fields[][3] = {
+      {"Text1", "φ", ""}, {"Text2", "h", "mm"}, {"Text3", "z", "mm"}, {"Text4", "F", "km²"},
+      {"Text5", "β", ""}, {"Text6", "γ", ""},   {"Text7", "δ", ""},   {"Text8", "Q_p", "m³/s"}};
+  for (const auto& [control, symbol, unit] : fields) {
+    const std::string at = R"({"control":")" + std::string(control) + '"';
+    const std::size_t start = runoff.find(at);
+    ASSERT_NE(start, std::string::npos) << control;
+    const std::string field = runoff.substr(start, runoff.find('}', start) - start);
+    EXPECT_NE(field.find(R"("symbol":")" + std::string(symbol) + R"(","unit":")" + unit + '"'),
+              std::string::npos)
+        << field;
+  }
+}
+
 }  // namespace
 }  // namespace velmora
