@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "chain/adopt_step.h"
 #include "chain/dependencies.h"
 #include "chain/quantities.h"
 #include "chain/scour_summary.h"
@@ -146,6 +147,23 @@ std::vector<ChainStep> ChainSteps(const Project& project) {
       if (!project.chain.summary.water_level.empty() &&
           !project.chain.overridden.contains(kSummaryLevelKey)) {
         step.result = "H = " + project.chain.summary.water_level + " m";
+      }
+      steps.push_back(std::move(step));
+      continue;
+    }
+    if (form == kAdoptForm) {
+      if (!IsAdopted(project.adopt)) continue;
+      step.state = StepState::kCalculated;
+      if (const auto failed = project.chain.failed.find(form);
+          failed != project.chain.failed.end()) {
+        step.state = StepState::kFailed;
+        step.reason = failed->second;
+      } else if (const std::optional<std::string> stale = StaleReason(project, form)) {
+        step.state = StepState::kStale;
+        step.reason = *stale;
+      }
+      if (const std::optional<double> qp = AdoptedValue(project)) {
+        step.result = "Qp = " + Metres(*qp) + " m³/s（" + AdoptedFrom(project.adopt) + "）";
       }
       steps.push_back(std::move(step));
       continue;

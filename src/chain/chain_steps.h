@@ -21,8 +21,8 @@ struct ChainStep {
 };
 
 /// The steps the project holds, in the chain's order: the frequency analysis, discharge windows,
-/// the surveyed section, the design water level, the opening lengths, the layout, the scour
-/// windows, the deck and the scour summary.
+/// the adopted design discharge, the surveyed section, the design water level, the opening
+/// lengths, the layout, the scour windows, the deck and the scour summary.
 std::vector<ChainStep> ChainSteps(const Project& project);
 
 /// "未计算", "已计算", "需重新计算", "计算失败".

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "chain/adopt_step.h"
 #include "chain/quantities.h"
 #include "common/menu.h"
 #include "common/registry.h"
@@ -13,8 +14,8 @@ namespace velmora::chain {
 namespace {
 
 // Results a window's own press writes into another window (beside the links): the rainstorm's
-// largest discharge and the frequency analysis's design discharge into the trial, the section's
-// level into the trial, the accepted trial into the pier-scour windows.
+// largest discharge (or the adopted one) and the frequency analysis's design discharge into the
+// trial, the section's level into the trial, the accepted trial into the pier-scour windows.
 struct HandOver {
   std::string_view from;
   std::string_view to;
@@ -24,6 +25,8 @@ struct HandOver {
 const HandOver kHandOvers[] = {
     {kFrequencyForm, "Form2", {"Text13"}},
     {"Form5", "Form2", {"Text13"}},
+    // The adopted design discharge, in place of the rainstorm's largest.
+    {kAdoptForm, "Form2", {"Text13"}},
     {kSectionForm, "Form2", {"Text3", "Text8", "Text13"}},
     {"Form2", "form3"},
     {"Form2", "form1"},
@@ -76,6 +79,7 @@ const std::vector<std::string_view>& ChainOrder() {
   static const std::vector<std::string_view> order = [] {
     std::vector<std::string_view> steps{kFrequencyForm};
     for (const Window* w : DischargeWindows()) steps.push_back(w->form);
+    steps.push_back(kAdoptForm);
     steps.push_back(kSectionForm);
     for (auto list : {WaterLevelWindows, OpeningWindows}) {
       for (const Window* w : list()) steps.push_back(w->form);
@@ -108,6 +112,7 @@ bool DependsOn(std::string_view form, std::string_view upstream) {
 std::string_view StepCaption(std::string_view form) {
   if (form == kFrequencyForm) return "频率分析";
   if (form == kSectionForm) return "实测断面水位计算";
+  if (form == kAdoptForm) return "设计流量的确定";
   if (form == kSummaryForm) return "冲刷汇总及最低冲刷线高程";
   const Window* window = FindWindow(form);
   return window != nullptr ? window->caption : form;
@@ -123,6 +128,8 @@ std::optional<std::string> StaleReason(const Project& project, std::string_view 
   // A window not calculated has no results to be stale; the section and the summary pass on
   // what is upstream of them.
   if (FindWindow(form) != nullptr && !IsCalculated(project, form)) return std::nullopt;
+  // Its method's window stands for what is upstream of it.
+  if (form == kAdoptForm) return AdoptionStale(project);
   if (const auto own = project.chain.stale.find(form); own != project.chain.stale.end()) {
     return own->second;
   }

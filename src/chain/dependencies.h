@@ -15,8 +15,9 @@
 namespace velmora::chain {
 
 /// The steps of the chain in the order a recalculation takes them: the frequency analysis, the
-/// discharge windows, the surveyed section, the design water level, the opening lengths, the
-/// bridge's layout, the scour windows, the deck elevation, and the scour summary last.
+/// discharge windows, the adopted design discharge, the surveyed section, the design water level,
+/// the opening lengths, the bridge's layout, the scour windows, the deck elevation, and the scour
+/// summary last.
 const std::vector<std::string_view>& ChainOrder();
 
 /// The steps whose results a step's inputs take, through hand-overs and links.
@@ -25,7 +26,8 @@ const std::vector<std::string_view>& Upstream(std::string_view form);
 /// Whether `form` takes inputs from `upstream`, directly or through other steps.
 bool DependsOn(std::string_view form, std::string_view upstream);
 
-/// The caption a step goes by in messages and the book: "设计水位估算", "实测断面水位计算".
+/// The caption a step goes by in messages and the book: "设计水位估算", "实测断面水位计算",
+/// "设计流量的确定".
 std::string_view StepCaption(std::string_view form);
 
 /// Marks a calculated window 需重新计算 with the reason (a reason it already has stays). The

@@ -219,6 +219,34 @@ ProjectChange LiveProject::RelinkSummaryLevel() {
   return Track([&] { chain::RelinkSectionLevel(project_); });
 }
 
+std::pair<chain::AdoptPress, ProjectChange> LiveProject::Adopt(const Adoption& adoption) {
+  const Adoption before = project_.adopt;
+  chain::AdoptPress press;
+  ProjectChange change;
+  if (!IsAdopted(adoption)) {
+    change = Track([&] {
+      if (IsAdopted(project_.adopt)) chain::WithdrawAdoption(project_);
+      project_.adopt.reason = adoption.reason;
+    });
+  } else {
+    press = chain::PressAdoption(project_, adoption);
+    if (!press.value) return {std::move(press), {}};
+    change = Track([&] { chain::ApplyAdoption(project_, adoption, press); });
+  }
+  if (project_.adopt != before) {
+    if (change.Empty()) ++revision_;
+    change.adopt = true;
+  }
+  return {std::move(press), std::move(change)};
+}
+
+ProjectChange LiveProject::SetAdoptionReason(std::string reason) {
+  if (reason == project_.adopt.reason) return {};
+  project_.adopt.reason = std::move(reason);
+  ++revision_;
+  return ProjectChange{.adopt = true};
+}
+
 ProjectChange LiveProject::SetInfo(const ProjectInfo& info) {
   if (info == project_.info) return {};
   project_.info = info;

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "chain/adopt_step.h"
 #include "chain/frequency_step.h"
 #include "chain/recalculate.h"
 #include "chain/section_step.h"
@@ -38,8 +39,9 @@ struct ProjectChange {
   bool section = false;    // the surveyed section's texts
   bool frequency = false;  // the frequency analysis's texts
   bool info = false;       // the project information
+  bool adopt = false;      // the adopted design discharge or its reason
   bool Empty() const {
-    return fields.empty() && forms.empty() && !chain && !section && !frequency && !info;
+    return fields.empty() && forms.empty() && !chain && !section && !frequency && !info && !adopt;
   }
 };
 
@@ -105,6 +107,14 @@ class LiveProject {
   ProjectChange SetSummary(const SummaryInputs& summary);
   /// The summary's H follows the section's level again; nothing when the section has none.
   ProjectChange RelinkSummaryLevel();
+
+  /// 设计流量的确定, 采用: the choice (a method, or a value typed) and its reason, carried out as
+  /// a press: the value into the design water level window, which goes 需重新计算 with what is
+  /// downstream. A choice that gives no value changes nothing; the press's message says why. No
+  /// choice takes the adoption back: the rainstorm's largest discharge is written again.
+  std::pair<chain::AdoptPress, ProjectChange> Adopt(const Adoption& adoption);
+  /// The reason for the adoption as typed; the choice stays as it is.
+  ProjectChange SetAdoptionReason(std::string reason);
 
   ProjectChange SetInfo(const ProjectInfo& info);
   /// A tool's section of the file this version does not know; an empty text removes it.

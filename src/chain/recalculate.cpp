@@ -86,7 +86,7 @@ void ApplyPress(Project& project, const Window& window, std::string_view button,
     const auto* other = std::get_if<effect::SetOtherField>(&e);
     if (other == nullptr) continue;
     const Window* target = FindWindow(other->form);
-    if (target == nullptr) continue;
+    if (target == nullptr || chain::GivesWayToAdoption(project, *other)) continue;
     WindowState target_state = chain::StateIn(project, *target);
     std::string* found = target_state.form.fields.Find(other->control);
     if (found == nullptr) continue;
@@ -131,6 +131,26 @@ Recalculation Recalculate(Project& project) {
       if (!result.frequency->design) {
         blocked[std::string(step)] = std::string(chain::StepCaption(step)) + "未求得设计流量（" +
                                      result.frequency->error + "）";
+      }
+      continue;
+    }
+    if (step == kAdoptForm) {
+      if (!IsAdopted(project.adopt)) continue;
+      // The adopted method's window pressed again in this round; a typed value stands alone.
+      const DischargeMethod* method = FindDischargeMethod(project.adopt.method);
+      if (const auto failed = method == nullptr ? blocked.end() : blocked.find(method->form);
+          failed != blocked.end()) {
+        project.chain.stale[std::string(step)] = failed->second;
+        blocked.try_emplace(std::string(step), failed->second);
+        continue;
+      }
+      result.adoption = chain::PressAdoption(project, project.adopt);
+      if (result.adoption->value) {
+        chain::ApplyAdoption(project, project.adopt, *result.adoption);
+      } else {
+        project.chain.failed[std::string(step)] = result.adoption->error;
+        blocked[std::string(step)] =
+            std::string(chain::StepCaption(step)) + "未通过（" + result.adoption->error + "）";
       }
       continue;
     }

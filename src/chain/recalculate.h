@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chain/adopt_step.h"
 #include "chain/frequency_step.h"
 #include "chain/links.h"
 #include "common/press.h"
@@ -32,7 +33,8 @@ Effects PressInProject(const Project& project, const Window& window, std::string
 /// Carries out a press's effects on the project as the windows would: the pressed window's
 /// fields and `TrialSucceeded`, other windows' fields (a window the project does not hold starts
 /// from its defaults), the report's lines, and the button as the last pressed computation; then
-/// the chain follows (see `chain::AfterPress`).
+/// the chain follows (see `chain::AfterPress`). A write of the design discharge gives way to an
+/// adopted one (see chain/adopt_step.h).
 void ApplyPress(Project& project, const Window& window, std::string_view button,
                 const Effects& effects);
 
@@ -65,17 +67,19 @@ struct Recalculation {
   std::vector<ProjectPress> presses;               // in the chain's order, stale steps among them
   std::optional<SectionSolve> section;             // when the project has a section
   std::optional<chain::FrequencyPress> frequency;  // when the project's analysis was fitted
+  std::optional<chain::AdoptPress> adoption;       // when a design discharge is adopted
 };
 
 /// Presses the last pressed computation of every window the project holds, in the order of the
-/// chain (frequency analysis, discharge, surveyed section, design water level, bridge opening,
-/// layout, pier scour, abutment scour, deck), each press seeing what the earlier ones wrote and
-/// the links brought. A fitted frequency analysis hands its design discharge over first. With a
-/// surveyed section its level is solved for the design discharge and handed to the design water
-/// level window before that is pressed, and it becomes the summary's design water level. A step
-/// that fails (a fault, a trial not accepted, a section that cannot carry Qp) stops the chain
-/// there: the windows downstream are not pressed from old values but left 需重新计算 with the
-/// reason.
+/// chain (frequency analysis, discharge, the adopted design discharge, surveyed section, design
+/// water level, bridge opening, layout, pier scour, abutment scour, deck), each press seeing what
+/// the earlier ones wrote and the links brought. A fitted frequency analysis hands its design
+/// discharge over first; an adopted one is handed over after the discharge windows, in place of
+/// theirs. With a surveyed section its level is solved for the design discharge and handed to the
+/// design water level window before that is pressed, and it becomes the summary's design water
+/// level. A step that fails (a fault, a trial not accepted, a section that cannot carry Qp) stops
+/// the chain there: the windows downstream are not pressed from old values but left 需重新计算
+/// with the reason.
 Recalculation Recalculate(Project& project);
 
 /// The presses of `Recalculate`.

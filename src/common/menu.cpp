@@ -42,6 +42,7 @@ const std::vector<MenuItem>& MainMenu() {
               Command("小流域暴雨洪峰流量计算", "利用暴雨资料推算设计洪水流量", "Form5"),
               Command("径流形成法推算设计流量", "径流形成法推算设计流量", "FormRunoff"),
               Separator("blank4"),
+              Command("设计流量的确定", "设计流量的确定", kAdoptForm),
           }),
       Submenu("桥孔设计", "桥孔设计",
               {

@@ -27,6 +27,8 @@ struct MenuItem {
 inline constexpr std::string_view kSectionForm = "FormSection";
 /// The flood frequency analysis window (频率分析), likewise the shell's own.
 inline constexpr std::string_view kFrequencyForm = "FormFrequency";
+/// 设计流量的确定: a shell window of its own over the project's adopted design discharge.
+inline constexpr std::string_view kAdoptForm = "FormAdopt";
 
 /// The top-level entries of the menu bar, left to right.
 const std::vector<MenuItem>& MainMenu();

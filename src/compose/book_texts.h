@@ -46,5 +46,6 @@ inline constexpr std::string_view kStaleCover =
 inline constexpr std::string_view kStaleChapter =
     "本章结果不是按当前输入计算的，须重新计算后方可采用：";
 inline constexpr std::string_view kScourSummary = "冲刷汇总及最低冲刷线高程";
+inline constexpr std::string_view kAdoption = "设计流量的确定";
 
 }  // namespace velmora::book_texts

@@ -2,12 +2,18 @@
 #include "compose/project_book.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <variant>
 
+#include "chain/adopt_step.h"
+#include "chain/dependencies.h"
 #include "chain/plausibility.h"
 #include "chain/recalculate.h"
 #include "common/format_pattern.h"
+#include "common/menu.h"
+#include "common/registry.h"
 #include "compose/book_texts.h"
 #include "compose/frequency_chapter.h"
 #include "compose/press_chapter.h"
@@ -104,6 +110,15 @@ void AddStaleNote(book::Document& chapter, const std::string& reason) {
   chapter.blocks.insert(title, added.begin(), added.end());
 }
 
+// A share as a signed percentage to one decimal: "+12.3%", "−4.0%", "0.0%".
+std::string Percent(double share) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.1f", std::abs(share) * 100.0);
+  const std::string text(digits);
+  if (text == "0.0") return text + "%";
+  return (share > 0.0 ? "+" : "−") + text + "%";
+}
+
 std::string Today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -193,6 +208,42 @@ book::Document ScourSummaryChapter(const chain::ScourSummary& summary) {
   return chapter;
 }
 
+std::optional<book::Document> AdoptionChapter(const Project& project) {
+  const std::optional<double> adopted = chain::AdoptedValue(project);
+  if (!adopted) return std::nullopt;
+  book::Document chapter;
+  chapter.title = std::string(book_texts::kAdoption);
+  std::vector<book::Block>& blocks = chapter.blocks;
+  blocks.push_back(book::Heading{1, chapter.title});
+  blocks.push_back(book::Heading{2, "各方法计算的设计流量"});
+  book::Table table{.header = {Plain("计算方法"), Plain("设计流量Qp(m³/s)"), Plain("与采用值之差"),
+                               Plain("备注")},
+                    .widths = {3.2, 1.6, 1.4, 2.2}};
+  for (const chain::MethodResult& m : chain::MethodResults(project)) {
+    std::string difference = "—";
+    if (const std::optional<double> d = chain::Deviation(m.value, *adopted)) {
+      difference = Percent(*d);
+    }
+    std::string remark;
+    const auto add = [&remark](std::string_view text) {
+      remark += (remark.empty() ? "" : "；") + std::string(text);
+    };
+    if (m.method->Key() == project.adopt.method) add("采用");
+    if (chain::FarFromAdopted(m.value, *adopted)) add("相差超过30%");
+    if (!m.stale.empty()) add("需重新计算");
+    table.rows.push_back(
+        {Plain(std::string(m.method->caption)), Plain(m.text), Plain(difference), Plain(remark)});
+  }
+  blocks.push_back(std::move(table));
+  blocks.push_back(book::Heading{2, "采用的设计流量"});
+  blocks.push_back(book::Paragraph{
+      Plain("Qp = " + Metres(adopted) + " m³/s（" + chain::AdoptedFrom(project.adopt) + "）。")});
+  blocks.push_back(
+      book::Paragraph{Plain("采用理由：" + (project.adopt.reason.empty() ? std::string("（未填写）")
+                                                                         : project.adopt.reason))});
+  return chapter;
+}
+
 std::optional<book::Document> ProjectBook(const Project& project) {
   Project recalculated = project;
   const std::vector<ProjectPress> presses = RecalculateProject(recalculated);
@@ -208,6 +259,14 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
   std::vector<std::string> stale;
   // The frequency analysis comes first in the chain, and is never stale: it is its texts'.
   if (frequency) chapters.push_back(FrequencyChapter(recalculated.frequency));
+  // The adopted design discharge follows the discharge windows' chapters.
+  const Window* last_discharge = nullptr;
+  for (const ProjectPress& press : presses) {
+    for (const Window* discharge : DischargeWindows()) {
+      if (press.window == discharge) last_discharge = discharge;
+    }
+  }
+  std::size_t adoption_at = chapters.size();
   for (const ProjectPress& press : presses) {
     // A stale window's chapter shows what it holds: its press on its own, unchanged inputs.
     const Effects effects = press.stale.empty() ? press.effects
@@ -225,6 +284,15 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
     }
     AddNotes(chapter, notes);
     chapters.push_back(std::move(chapter));
+    if (press.window == last_discharge) adoption_at = chapters.size();
+  }
+  if (std::optional<book::Document> adoption = AdoptionChapter(recalculated)) {
+    if (const std::optional<std::string> reason = chain::StaleReason(recalculated, kAdoptForm)) {
+      AddStaleNote(*adoption, *reason);
+      stale.push_back(std::string(book_texts::kAdoption) + "：" + *reason);
+    }
+    chapters.insert(chapters.begin() + static_cast<std::ptrdiff_t>(adoption_at),
+                    std::move(*adoption));
   }
   const chain::ScourSummary summary = chain::SummarizeScour(recalculated);
   if (!summary.elements.empty() || summary.deck) {

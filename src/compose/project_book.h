@@ -51,4 +51,9 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
 /// The closing chapter: the scour summary's rows as the 冲刷汇总 window shows them.
 book::Document ScourSummaryChapter(const chain::ScourSummary& summary);
 
+/// 设计流量的确定, after the discharge chapters: every method the project holds with its
+/// discharge and its difference from the adopted value (those beyond 30 % marked), the adopted
+/// value and the reason. Empty when no design discharge is adopted.
+std::optional<book::Document> AdoptionChapter(const Project& project);
+
 }  // namespace velmora::book

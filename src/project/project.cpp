@@ -12,6 +12,7 @@
 #include "common/json_reader.h"
 #include "common/menu.h"
 #include "common/registry.h"
+#include "discharge/discharge_methods.h"
 
 namespace velmora {
 namespace {
@@ -284,6 +285,41 @@ FrequencyTexts ReadFrequency(const Value& object, std::vector<std::string>& skip
   return texts;
 }
 
+// The adopted design discharge. Its members are the engineer's decision and are kept nowhere
+// else: a damaged one refuses the file. A method this version does not have is left out and
+// listed; its value, handed over when it was adopted, stays adopted as a typed value.
+Adoption ReadAdoption(const Value& object, std::vector<std::string>& skipped) {
+  const std::string at = "tools." + std::string(kAdoptTool);
+  Adoption adoption;
+  for (const auto& [key, value] : RequireObject(object, at).items()) {
+    const std::string where = Join(at, ".", key);
+    if (key == "method") {
+      if (value.is_null()) continue;
+      const std::string& method = RequireString(value, where);
+      if (FindDischargeMethod(method) == nullptr) {
+        skipped.push_back(Join(where, "=", method));
+      } else {
+        adoption.method = method;
+      }
+    } else if (key == "value") {
+      adoption.value = RequireString(value, where);
+    } else if (key == "reason") {
+      adoption.reason = RequireString(value, where);
+    } else {
+      skipped.push_back(where);
+    }
+  }
+  return adoption;
+}
+
+Json WriteAdoption(const Adoption& adoption) {
+  Json object = Json::object();
+  object["method"] = adoption.method.empty() ? Json(nullptr) : Json(adoption.method);
+  object["value"] = adoption.value;
+  object["reason"] = adoption.reason;
+  return object;
+}
+
 }  // namespace
 
 const std::vector<ProjectInfoItem>& ProjectInfoItems() {
@@ -309,6 +345,7 @@ bool KeepsState(const Window& window) { return window.kind == WindowKind::kCalcu
 
 bool IsCalculated(const Project& project, std::string_view form) {
   if (form == kFrequencyForm) return project.frequency.calculated;
+  if (form == kAdoptForm) return IsAdopted(project.adopt);
   const auto it = project.windows.find(form);
   return it != project.windows.end() && !it->second.pressed.empty();
 }
@@ -369,6 +406,8 @@ std::string WriteProject(const Project& project) {
   };
   if (project.chain != ChainState{})
     tools[std::string(kChainTool)] = indented(WriteChain(project.chain));
+  if (project.adopt != Adoption{})
+    tools[std::string(kAdoptTool)] = indented(WriteAdoption(project.adopt));
   if (const std::string section = SectionFileText(project.section); !section.empty()) {
     tools[std::string(kSectionTool)] = indented(Json::parse(section));
   }
@@ -439,6 +478,8 @@ ProjectRead ParseProject(std::string_view text) {
             project.section = SectionFromFileText(section.dump());
           } else if (name == kFrequencyTool) {
             project.frequency = ReadFrequency(section, read.skipped);
+          } else if (name == kAdoptTool) {
+            project.adopt = ReadAdoption(section, read.skipped);
           } else if (const auto span = spans.find(name); span != spans.end()) {
             std::string kept =
                 CompactJson(text.substr(span->second.begin, span->second.end - span->second.begin));

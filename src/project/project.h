@@ -29,6 +29,7 @@
 #include "common/file_write.h"
 #include "common/press.h"
 #include "frequency/frequency_texts.h"
+#include "project/adoption.h"
 #include "project/chain_state.h"
 #include "section/section_texts.h"
 
@@ -74,6 +75,8 @@ struct Project {
   /// The flood frequency analysis as typed and chosen; empty when the project has none.
   FrequencyTexts frequency;
   ChainState chain;
+  /// 设计流量的确定: the design discharge adopted, and why.
+  Adoption adopt;
   /// Sections of the file's `tools` this version does not know, by name, each as JSON text;
   /// read and written back without being looked into.
   std::map<std::string, std::string, std::less<>> tools;
@@ -118,6 +121,7 @@ bool KeepsState(const Window& window);
 inline constexpr std::string_view kChainTool = "chain";
 inline constexpr std::string_view kSectionTool = "section";
 inline constexpr std::string_view kFrequencyTool = "frequency";
+inline constexpr std::string_view kAdoptTool = "adopt";
 
 /// Whether the project holds a calculation of the form: a compute button to press again, or for
 /// the frequency analysis a fit.

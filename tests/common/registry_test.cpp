@@ -48,11 +48,13 @@ TEST(RegistryTest, EveryNamedFormIsRegistered) {
   for (const std::string& form : NamedForms()) {
     if (form == kSectionForm) continue;         // built by the shell itself
     if (form == kFrequencyForm) continue;       // likewise
+    if (form == kAdoptForm) continue;           // likewise
     if (form == chain::kSummaryForm) continue;  // the shell's own window, built from a project
     EXPECT_NE(FindWindow(form), nullptr) << form;
   }
   EXPECT_EQ(FindWindow(kSectionForm), nullptr);
   EXPECT_EQ(FindWindow(kFrequencyForm), nullptr);
+  EXPECT_EQ(FindWindow(kAdoptForm), nullptr);
 }
 
 TEST(RegistryTest, FormNamesAreUniqueAndMainComesFirst) {

@@ -46,6 +46,7 @@ TEST(ProjectFileTest, EveryCalculatorWindowRoundTrips) {
   // A half-typed row is kept as typed.
   project.section.rows = {{"0", "104.2"}, {"15", "10x"}};
   project.section.fields = {"", "", "0.03", "0.5", "", "", "1733"};
+  project.adopt = {.method = "FormRunoff.Text8", .value = "359.452", .reason = "与洪痕\"相符\"\n"};
 
   const ProjectRead read = ParseProject(WriteProject(project));
   ASSERT_TRUE(read.project) << read.error;
@@ -205,7 +206,16 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"format":"velmora-project","version":1,"windows":{"Form2":{"fields":{"Text1":")" +
                 std::string(65 << 10, '9') + R"("}}}})",
             "工程文件已损坏：“windows.Form2.fields.Text1”应为不超过 64 KB 的文本（此处 65 "
-            "KB）。"}),
+            "KB）。"},
+        // The adopted design discharge is kept nowhere else: a damaged one refuses the file.
+        RefusalCase{"AdoptedValueNotText",
+                    R"({"format":"velmora-project","version":1,
+                        "tools":{"adopt":{"method":null,"value":359.45}}})",
+                    "工程文件已损坏：“tools.adopt.value”应为文本。"},
+        RefusalCase{"AdoptionNotAnObject",
+                    R"({"format":"velmora-project","version":1,"tools":{"adopt":"Form5"}})",
+                    "工程文件已损坏：“tools.adopt”应为对象。"}),
+
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectFileTest, UnknownPartsAreSkippedAndListed) {
@@ -238,6 +248,18 @@ TEST(ProjectFileTest, UnknownToolPassesThroughAsWritten) {
   ASSERT_TRUE(read.project) << read.error;
   EXPECT_NE(WriteProject(*read.project).find(R"("x": {"a":1.50,"b":[1e2,"s p"]})"),
             std::string::npos);
+}
+
+// A method this version lacks: its value, handed over when adopted, stays adopted as typed.
+TEST(ProjectFileTest, AdoptedMethodUnknownHereKeepsItsValue) {
+  const ProjectRead read = ParseProject(R"({"format":"velmora-project","version":1,
+      "tools":{"adopt":{"method":"FormFuture.Text3","value":"412.5","reason":"实测","by":"x"}}})");
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_EQ(read.project->adopt, (Adoption{.value = "412.5", .reason = "实测"}));
+  EXPECT_EQ(read.skipped,
+            (std::vector<std::string>{"tools.adopt.by", "tools.adopt.method=FormFuture.Text3"}));
+  // Nothing adopted, nothing written.
+  EXPECT_EQ(WriteProject(Project{}).find("adopt"), std::string::npos);
 }
 
 TEST(ProjectFileTest, UnreadableFileSaysWhy) {
