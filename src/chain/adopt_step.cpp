@@ -2,6 +2,7 @@
 #include "chain/adopt_step.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "chain/dependencies.h"
 #include "chain/recalculate.h"
@@ -71,6 +72,15 @@ std::optional<double> Deviation(double value, double adopted) {
 bool FarFromAdopted(double value, double adopted) {
   const std::optional<double> deviation = Deviation(value, adopted);
   return deviation && std::abs(*deviation) > kAdoptedSpread;
+}
+
+std::string DeviationText(std::optional<double> deviation) {
+  if (!deviation) return "—";
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.1f", std::abs(*deviation) * 100.0);
+  const std::string text(digits);
+  if (text == "0.0") return text + "%";
+  return (*deviation > 0.0 ? "+" : "−") + text + "%";
 }
 
 AdoptPress PressAdoption(const Project& project, const Adoption& adoption) {

@@ -36,6 +36,8 @@ inline constexpr double kAdoptedSpread = 0.30;
 std::optional<double> Deviation(double value, double adopted);
 /// Whether Q lies further than kAdoptedSpread from Qa.
 bool FarFromAdopted(double value, double adopted);
+/// The deviation as a signed percentage to one decimal: "+12.3%", "−4.0%", "0.0%"; "—" for none.
+std::string DeviationText(std::optional<double> deviation);
 
 /// 采用 as a press.
 struct AdoptPress {

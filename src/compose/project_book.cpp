@@ -2,8 +2,6 @@
 #include "compose/project_book.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <ctime>
 #include <variant>
 
@@ -110,15 +108,6 @@ void AddStaleNote(book::Document& chapter, const std::string& reason) {
   chapter.blocks.insert(title, added.begin(), added.end());
 }
 
-// A share as a signed percentage to one decimal: "+12.3%", "−4.0%", "0.0%".
-std::string Percent(double share) {
-  char digits[32];
-  std::snprintf(digits, sizeof digits, "%.1f", std::abs(share) * 100.0);
-  const std::string text(digits);
-  if (text == "0.0") return text + "%";
-  return (share > 0.0 ? "+" : "−") + text + "%";
-}
-
 std::string Today() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -220,10 +209,7 @@ std::optional<book::Document> AdoptionChapter(const Project& project) {
                                Plain("备注")},
                     .widths = {3.2, 1.6, 1.4, 2.2}};
   for (const chain::MethodResult& m : chain::MethodResults(project)) {
-    std::string difference = "—";
-    if (const std::optional<double> d = chain::Deviation(m.value, *adopted)) {
-      difference = Percent(*d);
-    }
+    const std::string difference = chain::DeviationText(chain::Deviation(m.value, *adopted));
     std::string remark;
     const auto add = [&remark](std::string_view text) {
       remark += (remark.empty() ? "" : "；") + std::string(text);

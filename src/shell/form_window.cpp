@@ -556,7 +556,10 @@ void FormWindow::RunEffects(const Effects& effects, std::string_view fault_detai
       if (!Keeps()) {
         manager_.SetField(other->form, other->control, Q(other->text));
       } else if (auto* target = qobject_cast<FormWindow*>(manager_.Find(other->form))) {
-        target->ShowField(other->control, Q(other->text));
+        // The project has carried the write out, or let it give way to an adopted design
+        // discharge: the field shows what the project holds.
+        target->ShowField(other->control,
+                          Q(manager_.project().live().Text(other->form, other->control)));
       }
     } else if (const auto* report = std::get_if<effect::WriteReport>(&e)) {
       WriteReportFile(this, report->lines);

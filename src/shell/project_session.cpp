@@ -397,7 +397,28 @@ void ProjectSession::RecalculateAll() {
                           : QStringLiteral("    未求得设计水位：") + Q(section->error));
   }
   const std::vector<std::string>* report = nullptr;
+  // The adopted design discharge comes after the discharge windows, as in the chain.
+  bool adoption_told = !IsAdopted(project().adopt);
+  const auto tell_adoption = [&] {
+    if (adoption_told) return;
+    adoption_told = true;
+    lines << QStringLiteral("设计流量的确定");
+    if (const auto& adoption = recalculation.adoption; adoption && adoption->value) {
+      lines << QStringLiteral("    采用 Qp = %1 m³/s（%2）")
+                   .arg(Q(adoption->text), Q(chain::AdoptedFrom(project().adopt)));
+    } else if (adoption) {
+      lines << QStringLiteral("    未能采用：") + Q(adoption->error);
+    } else {
+      const auto stale = project().chain.stale.find(kAdoptForm);
+      lines << QStringLiteral("    未计算，需重新计算：") +
+                   (stale == project().chain.stale.end() ? QString() : Q(stale->second));
+    }
+  };
+  const auto discharges = DischargeWindows();
   for (const ProjectPress& press : presses) {
+    if (std::find(discharges.begin(), discharges.end(), press.window) == discharges.end()) {
+      tell_adoption();
+    }
     lines << QStringLiteral("%1“%2”").arg(
         Q(press.window->caption), Trimmed(FindButton(*press.window, press.button)->caption));
     if (!press.stale.empty()) {
@@ -418,6 +439,7 @@ void ProjectSession::RecalculateAll() {
     }
     if (quiet) lines << QStringLiteral("    完成");
   }
+  tell_adoption();
   if (report != nullptr) WriteReportFile(Parent(), *report);
   QMessageBox box(QMessageBox::Information, title, lines.join(QLatin1Char('\n')), QMessageBox::Ok,
                   Parent());

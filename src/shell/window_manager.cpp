@@ -10,6 +10,7 @@
 #include "chain/recalculate.h"
 #include "common/menu.h"
 #include "common/registry.h"
+#include "shell/adopt_window.h"
 #include "shell/chain_view.h"
 #include "shell/form_window.h"
 #include "shell/frequency_window.h"
@@ -66,6 +67,12 @@ QWidget* WindowManager::Create(std::string_view form) {
     auto* summary = new ScourSummaryWindow(*this);
     Adopt(form, summary);
     return summary;
+  }
+  if (form == kAdoptForm) {
+    // Everything it shows is the project's: closed, it is built afresh.
+    auto* adoption = new AdoptWindow(*this);
+    Adopt(form, adoption);
+    return adoption;
   }
   const Window* description = FindWindow(form);
   if (description == nullptr) return nullptr;
@@ -186,11 +193,16 @@ void WindowManager::Repaint(const ProjectChange& change) {
       frequency->SetTexts(project_->project().frequency);
     }
   }
+  // The methods' discharges come from the windows' fields, the adoption from the project.
+  if (!change.Empty()) {
+    if (auto* adoption = qobject_cast<AdoptWindow*>(Find(kAdoptForm))) adoption->Refresh();
+  }
 }
 
 void WindowManager::ResetCalculators() {
   for (auto it = windows_.begin(); it != windows_.end();) {
-    if (IsCalculator(it->second) || it->first == kSectionForm || it->first == kFrequencyForm) {
+    if (IsCalculator(it->second) || it->first == kSectionForm || it->first == kFrequencyForm ||
+        it->first == kAdoptForm) {
       it->second->hide();
       it->second->deleteLater();
       it = windows_.erase(it);
