@@ -44,6 +44,12 @@ std::string CellText(const TableCell& cell);
 /// as its row axis, a backslash and its column axis "Cs\P(%)".
 std::string CellExportText(const TableCell& cell);
 
+/// The value a calculator's field takes from the cell: a data cell's number as shown, a data text
+/// that is one number ("0.62"), the typical value before its range ("55（45~65）" → "55"), or a
+/// power of ten as the handbook prints it ("1.2×10－4" → "1.2E-4"). Nothing for headings, titles,
+/// notes, ranges ("0.40～0.50"), bounds ("<5") and texts that are not a value.
+std::optional<std::string> CellValue(const TableCell& cell);
+
 /// The cell that covers this position, itself or by its span; nullptr where none does.
 const TableCell* CellAt(const Table& table, int row, int column);
 
