@@ -80,6 +80,12 @@ inline constexpr std::string_view kAboutText =
 
 // The context menu of a reference table.
 inline constexpr std::string_view kCopy = "复制";
+// The status line of a reference table opened from a calculator's field: %1 the window, %2 the
+// field, %3 the value filled in.
+inline constexpr std::string_view kFillHint = "双击表中数值（或选中后按 Enter）即填入“%1”的“%2”。";
+inline constexpr std::string_view kFilled = "已将 %3 填入“%1”的“%2”；在该栏中按 Ctrl+Z 可撤销。";
+inline constexpr std::string_view kNothingToFill =
+    "此格没有可直接填入的单一数值，请在“%1”的“%2”中自行填写。";
 // Rows of a provincial table whose values are still to be copied from the handbook.
 inline constexpr std::string_view kUnfilledRow = "此行数值尚未录入";
 inline constexpr std::string_view kUnfilledNotice = "斜线底纹的行尚未录入数值。";

@@ -20,6 +20,7 @@
 #include "common/fault_explanation.h"
 #include "common/format_pattern.h"
 #include "common/range_warnings.h"
+#include "common/registry.h"
 #include "common/texts.h"
 #include "common/value_of_text.h"
 #include "compose/book_texts.h"
@@ -131,6 +132,16 @@ FormWindow::FormWindow(const Window& description, WindowManager& manager)
         "QLabel { background-color: rgb(255, 236, 200); color: rgb(150, 60, 0); padding: 4px; }"));
     chain_status_->hide();
     grid->addWidget(chain_status_, grid->rowCount(), 0, 1, grid->columnCount());
+  } else if (const QList<TableView*> tables = findChildren<TableView*>(); !tables.isEmpty()) {
+    // Which field a chosen value goes into, once the window is opened from one.
+    fill_status_ = new QLabel;
+    fill_status_->setObjectName(QStringLiteral("FillStatus"));
+    fill_status_->setWordWrap(true);
+    fill_status_->hide();
+    grid->addWidget(fill_status_, grid->rowCount(), 0, 1, grid->columnCount());
+    for (TableView* table : tables) {
+      connect(table, &TableView::CellChosen, this, [this](const QString& value) { Fill(value); });
+    }
   }
   // Tab goes through the inputs in reading order before it reaches a button: a Space on "退出"
   // would close the window with the entries in it.
@@ -346,7 +357,15 @@ QWidget* FormWindow::BuildLabel(const Label& label) {
 
 void FormWindow::RunLabelAction(const Label& label) {
   if (const auto* open = std::get_if<OpenAction>(&label.action)) {
-    manager_.Open(open->form);
+    QWidget* opened = manager_.Open(open->form);
+    auto* reference = qobject_cast<FormWindow*>(opened);
+    if (reference == nullptr) return;
+    // A table opened from an input's label fills that input.
+    const Field* field = nullptr;
+    for (const Field* f : Fields(description_)) {
+      if (&f->label == &label && f->role == FieldRole::kInput && Keeps()) field = f;
+    }
+    reference->SetFillTarget(description_.form, field != nullptr ? field->control : "");
   } else if (const auto* hint = std::get_if<HintAction>(&label.action)) {
     ShowHint(this, hint->title, hint->text);
   }
@@ -386,6 +405,47 @@ void FormWindow::Written(std::string_view control, const QString& text) {
   ProjectSession& session = manager_.project();
   if (session.live().Text(description_.form, control) == U(text)) return;
   session.Publish(session.live().Write(description_.form, control, U(text)));
+}
+
+void FormWindow::SetFillTarget(std::string_view form, std::string_view control) {
+  fill_form_ = control.empty() ? std::string() : std::string(form);
+  fill_control_ = control;
+  if (fill_status_ == nullptr) return;
+  const Window* window = FindWindow(fill_form_);
+  const Field* field = window != nullptr ? FindField(*window, fill_control_) : nullptr;
+  if (field == nullptr) {
+    fill_status_->hide();
+    return;
+  }
+  fill_status_->setText(Q(texts::kFillHint).arg(Q(window->caption), Q(FieldTitle(*field))));
+  fill_status_->show();
+}
+
+void FormWindow::Fill(const QString& value) {
+  const Window* window = FindWindow(fill_form_);
+  const Field* field = window != nullptr ? FindField(*window, fill_control_) : nullptr;
+  if (field == nullptr || fill_status_ == nullptr) return;
+  const QString caption = Q(window->caption);
+  const QString title = Q(FieldTitle(*field));
+  if (value.isEmpty()) {
+    fill_status_->setText(Q(texts::kNothingToFill).arg(caption, title));
+    return;
+  }
+  QLineEdit* edit = nullptr;
+  if (auto* target = qobject_cast<FormWindow*>(manager_.Find(fill_form_))) {
+    const auto it = target->fields_.find(fill_control_);
+    if (it != target->fields_.end()) edit = it->second;
+  }
+  if (edit != nullptr) {
+    // As though typed over the whole text: the field's own undo takes it back, and the edit
+    // reaches the project as the engineer's.
+    edit->selectAll();
+    edit->insert(value);
+  } else {
+    ProjectSession& session = manager_.project();
+    session.Publish(session.live().Edit(fill_form_, fill_control_, U(value)));
+  }
+  fill_status_->setText(Q(texts::kFilled).arg(caption, title, value));
 }
 
 void FormWindow::SetFieldText(std::string_view control, const QString& text) {
@@ -548,7 +608,11 @@ void FormWindow::RunEffects(const Effects& effects, std::string_view fault_detai
         ShowHint(this, message->title, message->text);
       }
     } else if (const auto* open = std::get_if<effect::Open>(&e)) {
-      manager_.Open(open->form);
+      QWidget* opened = manager_.Open(open->form);
+      // A choice of tables passes on the field it was opened from.
+      if (auto* next = qobject_cast<FormWindow*>(opened); next != nullptr && !fill_form_.empty()) {
+        next->SetFillTarget(fill_form_, fill_control_);
+      }
     } else if (std::holds_alternative<effect::Close>(e)) {
       close();
       return;

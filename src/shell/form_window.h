@@ -68,6 +68,11 @@ class FormWindow : public QWidget {
   /// a hint instead when there is none yet or the inputs changed since.
   void ShowBook();
 
+  /// A reference window opened from a calculator's field label: a value chosen in its tables
+  /// fills that field, as the engineer's edit of it (Ctrl+Z there takes it back), and the status
+  /// line says which field. Empty names: the tables fill nothing.
+  void SetFillTarget(std::string_view form, std::string_view control);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -81,11 +86,17 @@ class FormWindow : public QWidget {
   // The engineer typed into a field, or the program wrote it.
   void Typed(std::string_view control, QLineEdit* edit, const QString& text);
   void Written(std::string_view control, const QString& text);
+  // A table's cell chosen: its value into the fill target.
+  void Fill(const QString& value);
 
   const Window& description_;
   WindowManager& manager_;
   std::map<std::string, QLineEdit*, std::less<>> fields_;
   QLabel* chain_status_ = nullptr;
+  // The field a reference window's tables fill, and the line that says so.
+  std::string fill_form_;
+  std::string fill_control_;
+  QLabel* fill_status_ = nullptr;
   std::map<std::string, QRadioButton*, std::less<>> options_;
   // Tab order: what the user fills in, in reading order, then the buttons.
   std::vector<QWidget*> tab_inputs_;

@@ -15,6 +15,7 @@
 #include "shell/about.h"
 #include "shell/file_menu.h"
 #include "shell/fonts.h"
+#include "shell/form_window.h"
 #include "shell/project_session.h"
 #include "shell/text.h"
 #include "shell/window_manager.h"
@@ -166,7 +167,11 @@ QAction* MainWindow::CommandAction(const MenuItem& item, QObject* parent) {
     connect(action, &QAction::triggered, &manager_, &WindowManager::Quit);
   } else if (!item.form.empty()) {
     const std::string form(item.form);
-    connect(action, &QAction::triggered, &manager_, [this, form] { manager_.Open(form); });
+    connect(action, &QAction::triggered, &manager_, [this, form] {
+      // Opened from the menu, a table fills no calculator's field.
+      if (auto* window = qobject_cast<FormWindow*>(manager_.Open(form)))
+        window->SetFillTarget({}, {});
+    });
   }
   return action;
 }

@@ -40,6 +40,7 @@ constexpr int kNoteCharacters = 32;
 constexpr int kRoleRole = Qt::UserRole;       // CellRole of the cell
 constexpr int kLowerRole = Qt::UserRole + 1;  // text below the diagonal of a split heading
 constexpr int kExportRole = Qt::UserRole + 2;
+constexpr int kValueRole = Qt::UserRole + 3;  // what a field takes from the cell
 
 const QColor kHeadingGround(0xE8, 0xEC, 0xF2);
 const QColor kHoverTint(0xFF, 0xE0, 0x80, 0x50);  // translucent, over either ground
@@ -50,6 +51,7 @@ struct Entry {
   QString text;
   QString lower;
   QString exported;
+  QString value;
   CellRole role = CellRole::kData;
   bool left = false;      // a wrapped data text reads better from the left
   int point = -1;         // a number: where its fraction (the point on) starts in `text`
@@ -87,6 +89,7 @@ class TableModel : public QAbstractTableModel {
       e.text = WithSuperscripts(Q(CellText(cell)));
       e.lower = Q(cell.lower);
       e.exported = Q(CellExportText(cell));
+      e.value = Q(CellValue(cell).value_or(std::string()));
       e.role = cell.role;
       if (cell.role == CellRole::kData && cell.column_span == 1) e.point = PointOf(e.text);
     }
@@ -117,6 +120,8 @@ class TableModel : public QAbstractTableModel {
         return e.lower;
       case kExportRole:
         return e.exported;
+      case kValueRole:
+        return e.value;
       case kRoleRole:
         return static_cast<int>(e.role);
       case Qt::FontRole:
@@ -507,6 +512,7 @@ TableView::TableView(const Table& table, QWidget* parent) : QTableView(parent) {
 
   viewport()->setMouseTracking(true);
   viewport()->installEventFilter(this);
+  connect(this, &QAbstractItemView::doubleClicked, this, &TableView::Choose);
   // Heading rows: the leading rows without a value or a note in them.
   while (frozen_rows_ < table.rows) {
     bool heads = true;
@@ -573,6 +579,7 @@ QTableView* TableView::AddFrozenPane(const QString& name) {
   pane->setContextMenuPolicy(Qt::ActionsContextMenu);
   pane->viewport()->setMouseTracking(true);
   pane->viewport()->installEventFilter(this);
+  connect(pane, &QAbstractItemView::doubleClicked, this, &TableView::Choose);
   // A pane lays itself out later than the view: follow the view once its range is known.
   for (QScrollBar* bar : {pane->verticalScrollBar(), pane->horizontalScrollBar()}) {
     connect(bar, &QScrollBar::rangeChanged, this, [this] { scrollContentsBy(0, 0); });
@@ -692,10 +699,23 @@ QSize TableView::minimumSizeHint() const {
   return QTableView::minimumSizeHint().boundedTo(sizeHint());
 }
 
+void TableView::Choose(const QModelIndex& index) {
+  if (!index.isValid() || index.data(kRoleRole).toInt() != static_cast<int>(CellRole::kData)) {
+    return;
+  }
+  emit CellChosen(index.data(kValueRole).toString());
+}
+
 void TableView::keyPressEvent(QKeyEvent* event) {
   // The item view would copy only the current cell.
   if (event->matches(QKeySequence::Copy)) {
     CopySelection();
+    event->accept();
+    return;
+  }
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      !(event->modifiers() & ~Qt::KeypadModifier)) {
+    Choose(currentIndex());
     event->accept();
     return;
   }

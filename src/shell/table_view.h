@@ -51,6 +51,12 @@ class TableView : public QTableView {
   int HoveredRow() const { return hovered_row_; }
   int HoveredColumn() const { return hovered_column_; }
 
+ signals:
+  /// A value cell double-clicked, or current when Enter is pressed: the value a field takes
+  /// from it (see `CellValue`), empty when it holds no single value. Headings, titles and notes
+  /// choose nothing.
+  void CellChosen(const QString& value);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -61,6 +67,7 @@ class TableView : public QTableView {
   QTableView* AddFrozenPane(const QString& name);
   void PlaceFrozenPanes();
   void Hover(int row, int column);
+  void Choose(const QModelIndex& index);
 
   QStringList top_notes_;
   int frozen_rows_ = 0;
