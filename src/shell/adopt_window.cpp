@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "chain/adopt_step.h"
 #include "chain/dependencies.h"
@@ -59,7 +60,7 @@ AdoptWindow::AdoptWindow(WindowManager& manager) : manager_(manager) {
   methods_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   methods_->horizontalHeader()->setStretchLastSection(true);
   methods_->setMinimumWidth(640);
-  layout->addWidget(methods_, 1);
+  layout->addWidget(methods_);
 
   choices_ = new QButtonGroup(this);
   auto* typed = new QHBoxLayout;
@@ -127,25 +128,36 @@ void AdoptWindow::Refresh() {
   const std::optional<double> adopted = chain::AdoptedValue(project);
   const std::vector<chain::MethodResult> methods = chain::MethodResults(project);
 
-  for (QAbstractButton* button : choices_->buttons()) {
-    if (button != typed_choice_) choices_->removeButton(button);
+  std::vector<std::string> keys;
+  for (const chain::MethodResult& m : methods) keys.push_back(m.method->Key());
+  if (keys != keys_) {
+    // Other methods than shown: their ticks are made anew, centred in their cells.
+    for (QAbstractButton* button : choices_->buttons()) {
+      if (button != typed_choice_) choices_->removeButton(button);
+    }
+    methods_->setRowCount(0);
+    methods_->setRowCount(static_cast<int>(keys.size()));
+    keys_ = keys;
+    for (std::size_t row = 0; row < keys_.size(); ++row) {
+      auto* cell = new QWidget;
+      auto* centred = new QHBoxLayout(cell);
+      centred->setContentsMargins(0, 0, 0, 0);
+      auto* choice = new QRadioButton;
+      choice->setObjectName(QStringLiteral("Choice.") + Q(keys_[row]));
+      centred->addWidget(choice, 0, Qt::AlignCenter);
+      choices_->addButton(choice, static_cast<int>(row));
+      methods_->setCellWidget(static_cast<int>(row), kChoice, cell);
+    }
   }
-  keys_.clear();
-  methods_->setRowCount(static_cast<int>(methods.size()));
   for (std::size_t i = 0; i < methods.size(); ++i) {
     const chain::MethodResult& m = methods[i];
     const int row = static_cast<int>(i);
-    keys_.push_back(m.method->Key());
-    auto* choice = new QRadioButton;
-    choice->setObjectName(QStringLiteral("Choice.") + Q(keys_.back()));
-    choices_->addButton(choice, row);
-    methods_->setCellWidget(row, kChoice, choice);
     const bool far = adopted && chain::FarFromAdopted(m.value, *adopted);
     std::string remark;
     const auto add = [&remark](std::string_view text) {
       remark += (remark.empty() ? "" : "；") + std::string(text);
     };
-    if (keys_.back() == adoption.method) add("采用");
+    if (m.method->Key() == adoption.method) add("采用");
     if (far) add("相差超过30%");
     if (!m.stale.empty()) add("需重新计算：" + m.stale);
     const QString cells[] = {
@@ -161,6 +173,10 @@ void AdoptWindow::Refresh() {
       methods_->setItem(row, column, item);
     }
   }
+  // Every method in view without a band of empty rows below them.
+  int height = methods_->horizontalHeader()->sizeHint().height() + 2 * methods_->frameWidth();
+  for (int row = 0; row < methods_->rowCount(); ++row) height += methods_->rowHeight(row);
+  methods_->setFixedHeight(std::max(height, 4 * methods_->verticalHeader()->defaultSectionSize()));
 
   // What the project holds, unless the engineer has ticked something not yet adopted.
   const std::string shown = pending_ ? *pending_ : adoption.method;

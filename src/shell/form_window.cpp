@@ -418,7 +418,11 @@ void FormWindow::SetFillTarget(std::string_view form, std::string_view control) 
     return;
   }
   fill_status_->setText(Q(texts::kFillHint).arg(Q(window->caption), Q(FieldTitle(*field))));
+  if (!fill_status_->isHidden()) return;
   fill_status_->show();
+  // The line below the table takes room of its own: the table keeps what it had.
+  const int added = fill_status_->sizeHint().height() + layout()->spacing();
+  resize(QSize(width(), height() + added).boundedTo(ScreenRoom(this)));
 }
 
 void FormWindow::Fill(const QString& value) {
