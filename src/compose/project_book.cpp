@@ -207,7 +207,7 @@ std::optional<book::Document> AdoptionChapter(const Project& project) {
   blocks.push_back(book::Heading{2, "各方法计算的设计流量"});
   book::Table table{.header = {Plain("计算方法"), Plain("设计流量Qp(m³/s)"), Plain("与采用值之差"),
                                Plain("备注")},
-                    .widths = {3.2, 1.6, 1.4, 2.2}};
+                    .widths = {2.8, 2.0, 1.4, 2.0}};
   for (const chain::MethodResult& m : chain::MethodResults(project)) {
     const std::string difference = chain::DeviationText(chain::Deviation(m.value, *adopted));
     std::string remark;

@@ -73,8 +73,8 @@ void WriteChapter(book::Chapter& ch) {
   ch.Inputs({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"});
   RunoffDepthResult r;
   ch.Step("net", "扣除滞留后的径流厚度", "h_0", "[Text2]−[Text3]", r.net, "mm");
-  ch.Step("np", "径流厚度项", "h_0^{3/2}", "[net]^{3/2}", r.net_power);
-  ch.Step("fp", "汇水面积项", "F^{4/5}", "[Text4]^{4/5}", r.area_power);
+  ch.Step("np", "径流厚度项", "R_h", "[net]^{3/2}", r.net_power);
+  ch.Step("fp", "汇水面积项", "R_F", "[Text4]^{4/5}", r.area_power);
   ch.Step("qp", "设计流量", "Q_p", "[Text1]×[np]×[fp]×[Text5]×[Text6]×[Text7]", r.qp, "m³/s");
   ch.Run([&] { RunoffDepthDischarge(in, r); });
 }

@@ -13,6 +13,7 @@
 #include "discharge/non_uniform_flow_flood_discharge.h"
 #include "discharge/rainstorm_peak_discharge.h"
 #include "discharge/regional_formula_discharge.h"
+#include "discharge/runoff_depth_discharge.h"
 #include "discharge/uniform_flow_flood_discharge.h"
 #include "opening/channel_width_opening_length.h"
 #include "opening/sediment_balance_opening_length.h"
@@ -134,6 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
                    const RainstormResult r = RainstormPeakDischarge(ReadRainstormInputs(p));
                    return Values{{"tau", V(r.tau)}, {"qr", V(r.qr)}, {"qp", V(r.design)}};
                  }},
+        StepCase{"FormRunoff", "FormRunoff", "Command1", "Text5=0.9",
+                 [](const Press& p) {
+                   const RunoffDepthResult r = RunoffDepthDischarge(ReadRunoffDepthInput(p));
+                   return Values{{"net", V(r.net)}, {"fp", V(r.area_power)}, {"qp", V(r.qp)}};
+                 }},
         StepCase{"Form35", "Form35", "Command1",
                  "Text1=1733 Text2=1500 Text3=300 Text4=0.84 Text5=0.9",
                  [](const Press& p) {
@@ -247,17 +253,19 @@ TEST_P(ChapterFaultTest, NamesTheFailedStep) {
   EXPECT_EQ(chapter->failure->reason, FaultDescription(FaultOf(effects)->kind));
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculators, ChapterFaultTest,
-                         testing::Values(FaultCase{"Form31ZeroStationArea", "Form31", "Command1",
-                                                   "Text1=1 Text3=0", "汇水面积比（k）"},
-                                         FaultCase{"form3ZeroMu", "form3", "Command1", "Text7=0",
-                                                   "一般冲刷深度（64-1）（hp1）"},
-                                         // Pair 64-1/65-1 stands; 64-2 divides by 1 − λ.
-                                         FaultCase{"form3LambdaOne", "form3", "Command1", "Text6=1",
-                                                   "一般冲刷深度（64-2）（hp2）"},
-                                         FaultCase{"form3Overflow", "form3", "Command1",
-                                                   "Text1=1e999", "读取输入参数"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Calculators, ChapterFaultTest,
+    testing::Values(
+        FaultCase{"Form31ZeroStationArea", "Form31", "Command1", "Text1=1 Text3=0",
+                  "汇水面积比（k）"},
+        FaultCase{"form3ZeroMu", "form3", "Command1", "Text7=0", "一般冲刷深度（64-1）（hp1）"},
+        // Pair 64-1/65-1 stands; 64-2 divides by 1 − λ.
+        FaultCase{"form3LambdaOne", "form3", "Command1", "Text6=1", "一般冲刷深度（64-2）（hp2）"},
+        FaultCase{"form3Overflow", "form3", "Command1", "Text1=1e999", "读取输入参数"},
+        // More retained than runs off.
+        FaultCase{"FormRunoffRetainedBeyondRunoff", "FormRunoff", "Command1", "Text3=50",
+                  "径流厚度项（Rh）"}),
+    [](const auto& info) { return info.param.name; });
 
 // Every computing button of every calculator has a chapter, and what it prints is typeset: no
 // markup left over, no template key unresolved.
