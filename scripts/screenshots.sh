@@ -15,7 +15,10 @@ rm -rf "$out"
 export QT_QPA_PLATFORM="offscreen:configfile=$screen" XDG_RUNTIME_DIR=$runtime
 "$tool" "$out" >/dev/null 2>&1
 # The calculators as an engineer leaves them: results computed.
-"$tool" "$out" Form2:Option1:Command1 form3:Command1 Form5:Command1 Form19:Command2 >/dev/null 2>&1
+"$tool" "$out" Form2:Option1:Command1 form3:Command1 Form5:Command1 Form19:Command2 \
+  FormRunoff:Command1 >/dev/null 2>&1
+# 设计流量的确定 with the runoff-depth formula adopted; a reference table filling its field.
+"$tool" "$out" FormAdopt TableFill >/dev/null 2>&1
 # The warning of a report that could not be written, for each reason; as root also the one of an
 # account without a home folder.
 "$tool" "$out" --write-failures >/dev/null 2>&1

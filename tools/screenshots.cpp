@@ -22,6 +22,8 @@
 // ScourSummary is the 冲刷汇总 window of that chain with its drawing; ScourSummarySection the same
 // over the surveyed example river. BridgeChain carries that river on to the layout and the deck:
 // BridgeChain_Layout, BridgeChain_Deck and BridgeChain_Summary.
+// FormAdopt is 设计流量的确定 over the rainstorm and the runoff-depth windows, the second adopted
+// with a reason; TableFill the roughness table opened from the trial's roughness, a value filled.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -33,6 +35,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -49,6 +52,7 @@
 #include "common/menu.h"
 #include "common/registry.h"
 #include "common/texts.h"
+#include "shell/adopt_window.h"
 #include "shell/chain_view.h"
 #include "shell/fonts.h"
 #include "shell/form_window.h"
@@ -59,6 +63,7 @@
 #include "shell/project_session.h"
 #include "shell/report_file.h"
 #include "shell/section_window.h"
+#include "shell/table_view.h"
 #include "shell/text.h"
 #include "shell/translations.h"
 #include "shell/user_files.h"
@@ -212,6 +217,47 @@ void BuildBridgeChain(velmora::WindowManager& windows) {
   press("FormDeck", {}, "Command1");
 }
 
+// The rainstorm's worked example and the runoff-depth formula over 28 km² beside it, the second
+// adopted as the design discharge.
+QWidget* AdoptedRunoff(velmora::WindowManager& windows) {
+  qobject_cast<velmora::FormWindow*>(windows.Open("Form5"))->PressButton("Command1");
+  auto* runoff = qobject_cast<velmora::FormWindow*>(windows.Open("FormRunoff"));
+  for (const auto& [control, text] :
+       {std::pair{"Text1", "0.025"}, {"Text2", "110"}, {"Text3", "10"}, {"Text4", "28"}}) {
+    runoff->SetFieldText(control, velmora::Q(text));
+  }
+  runoff->PressButton("Command1");
+  auto* adopt = qobject_cast<velmora::AdoptWindow*>(windows.Open(velmora::kAdoptForm));
+  adopt->Tick("FormRunoff.Text8");
+  adopt->findChild<QPlainTextEdit*>(QStringLiteral("Reason"))
+      ->setPlainText(QStringLiteral(
+          "桥位上游有可靠洪痕，形态调查推算的流量与径流形成法相近；暴雨推理公式的汇流参数按"
+          "邻近流域移用，偏小，不采用。"));
+  adopt->AdoptChoice();
+  QCoreApplication::processEvents();
+  return adopt;
+}
+
+// The roughness table opened from the trial's roughness, its typical 1/n of a regular channel
+// filled in.
+QWidget* FilledRoughness(velmora::WindowManager& windows) {
+  auto* trial = qobject_cast<velmora::FormWindow*>(windows.Open("Form2"));
+  auto* label = trial->findChild<QLabel*>(QStringLiteral("Label4"));
+  QMetaObject::invokeMethod(label, "doubleClicked");
+  QWidget* table_window = windows.Find("Form42");
+  auto* table = table_window->findChild<velmora::TableView*>(QStringLiteral("Table"));
+  QAbstractItemModel* model = table->model();
+  for (int r = 0; r < model->rowCount(); ++r) {
+    const QModelIndex cell = model->index(r, 3);
+    if (cell.data().toString() != QStringLiteral("50（40~60）")) continue;
+    table->setCurrentIndex(cell);
+    emit table->doubleClicked(cell);
+    break;
+  }
+  QCoreApplication::processEvents();
+  return table_window;
+}
+
 // The window with the tooltip of one field drawn over it, where the pointer would rest.
 QPixmap WithTooltip(QWidget* window, const char* control) {
   auto* edit = window->findChild<QLineEdit*>(QLatin1String(control));
@@ -324,6 +370,15 @@ int main(int argc, char** argv) {
         window->grab().save(path);
         std::printf("%s\n", qPrintable(path));
       }
+      continue;
+    }
+    if (target == QStringLiteral("FormAdopt") || target == QStringLiteral("TableFill")) {
+      velmora::WindowManager own;
+      QWidget* window =
+          target == QStringLiteral("FormAdopt") ? AdoptedRunoff(own) : FilledRoughness(own);
+      const QString file = out.filePath(target + QStringLiteral(".png"));
+      window->grab().save(file);
+      std::printf("%s\n", qPrintable(file));
       continue;
     }
     if (target == QStringLiteral("FileMenu") || target == QStringLiteral("ProjectInfo")) {
