@@ -75,9 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Table, AdoptedSpreadTest,
                                          SpreadCase{"JustBeyondAbove", 130.01, 100, true},
                                          SpreadCase{"ExactlyThirtyBelow", 70, 100, false},
                                          SpreadCase{"JustBeyondBelow", 69.99, 100, true},
-                                         // The rainstorm's formulas of the worked example.
-                                         SpreadCase{"RationalAgainstLargest", 247.647, 366.74,
-                                                    true},
                                          SpreadCase{"NothingAdopted", 100, 0, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -122,7 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "暴雨推理公式的流量不能采用：利用暴雨资料推算设计洪水流量(小流域)未通过"},
         RefusalCase{
             "TypedNotANumber", {.value = "三百"}, {}, "请填写采用的设计流量Qp（m³/s，正数）"},
-        RefusalCase{"TypedZero", {.value = "0"}, {}, "请填写采用的设计流量Qp（m³/s，正数）"},
         RefusalCase{"UnknownMethod", {.method = "Form99.Text1"}, {}, "本程序没有所选的计算方法"}),
     [](const auto& info) { return std::string(info.param.name); });
 

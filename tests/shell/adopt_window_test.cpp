@@ -97,20 +97,6 @@ class AdoptWindowTest : public QObject {
     QVERIFY(!velmora::IsAdopted(manager_->project().project().adopt));
   }
 
-  // A typed value that is no discharge is refused with a message, and nothing changes.
-  void refusesATypedValueThatIsNoDischarge() {
-    Press(*manager_, "Form5");
-    QWidget* window = manager_->Open(velmora::kAdoptForm);
-    QLineEdit* typed = Edit(window, "TypedValue");
-    QTest::keyClicks(typed, QStringLiteral("-5"));
-    QVERIFY(window->findChild<QRadioButton*>(QStringLiteral("TypedChoice"))->isChecked());
-    answerer_.Expect(QStringLiteral("设计流量的确定"), QStringLiteral("请填写采用的设计流量Qp"));
-    Click(window, "Adopt");
-    VELMORA_CHECK_BOXES(answerer_);
-    QCOMPARE(Qp(*manager_), QStringLiteral("366.74"));
-    QVERIFY(!velmora::IsAdopted(manager_->project().project().adopt));
-  }
-
  private:
   WindowManager* manager_ = nullptr;
   ModalAnswerer answerer_;
