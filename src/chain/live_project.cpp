@@ -230,7 +230,7 @@ std::pair<chain::AdoptPress, ProjectChange> LiveProject::Adopt(const Adoption& a
     });
   } else {
     press = chain::PressAdoption(project_, adoption);
-    if (!press.value) return {std::move(press), {}};
+    if (!press.value) return {std::move(press), ProjectChange{}};
     change = Track([&] { chain::ApplyAdoption(project_, adoption, press); });
   }
   if (project_.adopt != before) {

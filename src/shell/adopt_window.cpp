@@ -129,6 +129,7 @@ void AdoptWindow::Refresh() {
   const std::vector<chain::MethodResult> methods = chain::MethodResults(project);
 
   std::vector<std::string> keys;
+  keys.reserve(methods.size());
   for (const chain::MethodResult& m : methods) keys.push_back(m.method->Key());
   if (keys != keys_) {
     // Other methods than shown: their ticks are made anew, centred in their cells.

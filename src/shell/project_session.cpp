@@ -399,11 +399,12 @@ void ProjectSession::RecalculateAll() {
   const std::vector<std::string>* report = nullptr;
   // The adopted design discharge comes after the discharge windows, as in the chain.
   bool adoption_told = !IsAdopted(project().adopt);
+  const std::optional<chain::AdoptPress>& adoption = recalculation.adoption;
   const auto tell_adoption = [&] {
     if (adoption_told) return;
     adoption_told = true;
     lines << QStringLiteral("设计流量的确定");
-    if (const auto& adoption = recalculation.adoption; adoption && adoption->value) {
+    if (adoption && adoption->value) {
       lines << QStringLiteral("    采用 Qp = %1 m³/s（%2）")
                    .arg(Q(adoption->text), Q(chain::AdoptedFrom(project().adopt)));
     } else if (adoption) {

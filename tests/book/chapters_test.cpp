@@ -253,19 +253,20 @@ TEST_P(ChapterFaultTest, NamesTheFailedStep) {
   EXPECT_EQ(chapter->failure->reason, FaultDescription(FaultOf(effects)->kind));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Calculators, ChapterFaultTest,
-    testing::Values(
-        FaultCase{"Form31ZeroStationArea", "Form31", "Command1", "Text1=1 Text3=0",
-                  "汇水面积比（k）"},
-        FaultCase{"form3ZeroMu", "form3", "Command1", "Text7=0", "一般冲刷深度（64-1）（hp1）"},
-        // Pair 64-1/65-1 stands; 64-2 divides by 1 − λ.
-        FaultCase{"form3LambdaOne", "form3", "Command1", "Text6=1", "一般冲刷深度（64-2）（hp2）"},
-        FaultCase{"form3Overflow", "form3", "Command1", "Text1=1e999", "读取输入参数"},
-        // More retained than runs off.
-        FaultCase{"FormRunoffRetainedBeyondRunoff", "FormRunoff", "Command1", "Text3=50",
-                  "径流厚度项（Rh）"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Calculators, ChapterFaultTest,
+                         testing::Values(FaultCase{"Form31ZeroStationArea", "Form31", "Command1",
+                                                   "Text1=1 Text3=0", "汇水面积比（k）"},
+                                         FaultCase{"form3ZeroMu", "form3", "Command1", "Text7=0",
+                                                   "一般冲刷深度（64-1）（hp1）"},
+                                         // Pair 64-1/65-1 stands; 64-2 divides by 1 − λ.
+                                         FaultCase{"form3LambdaOne", "form3", "Command1", "Text6=1",
+                                                   "一般冲刷深度（64-2）（hp2）"},
+                                         FaultCase{"form3Overflow", "form3", "Command1",
+                                                   "Text1=1e999", "读取输入参数"},
+                                         // More retained than runs off.
+                                         FaultCase{"FormRunoffRetainedBeyondRunoff", "FormRunoff",
+                                                   "Command1", "Text3=50", "径流厚度项（Rh）"}),
+                         [](const auto& info) { return info.param.name; });
 
 // Every computing button of every calculator has a chapter, and what it prints is typeset: no
 // markup left over, no template key unresolved.
