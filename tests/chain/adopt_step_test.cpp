@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UnknownMethod", {.method = "Form99.Text1"}, {}, "本程序没有所选的计算方法"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The project of the issue: the rainstorm and the runoff-depth windows calculated, the second
+// A bridge with the rainstorm and the runoff-depth windows calculated, the second
 // adopted with a reason. The trial's Qp, the scour and the book follow it; taking the choice
 // back gives the chain it had without one.
 TEST(AdoptionTest, AdoptedMethodIsTheChainsDesignDischarge) {
