@@ -63,8 +63,9 @@ TEST_P(RunoffDepthPublishedTest, MatchesThePublishedResult) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RunoffDepthPublishedTest,
     testing::Values(
-        // Published as 59.34 from intermediates carried to four figures ((h − z)^1.5 ≈ 198.2,
-        // F^0.8 ≈ 2.995); the formula itself gives 59.3766, 0.06 % above. Matched to 1e-3.
+        // Published as 59.34; the formula itself gives 59.3766, 0.06 % above, as intermediates
+        // rounded to four figures ((h − z)^1.5 ≈ 198.2, F^0.8 ≈ 2.99) would explain. Matched to
+        // 1e-3, not to its last digit.
         PublishedCase{"SmallCatchment", 0.1, 44, 10, 3.94, 59.34, 59.34e-3},
         // Published to ten figures: matched to its last digit.
         PublishedCase{"LargerCatchment", 0.025, 110, 10, 63, 687.7212569, 5e-8}),
