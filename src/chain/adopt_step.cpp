@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "chain/dependencies.h"
+#include "chain/frequency_step.h"
 #include "chain/recalculate.h"
 #include "common/format_pattern.h"
 #include "common/menu.h"
@@ -20,10 +21,20 @@ constexpr std::string_view kTrialForm = "Form2";
 constexpr std::string_view kTrialQp = "Text13";
 constexpr std::string_view kTitle = "设计流量的确定";
 
-const std::string* FieldText(const Project& project, std::string_view form,
-                             std::string_view control) {
-  const auto window = project.windows.find(form);
-  return window == project.windows.end() ? nullptr : window->second.form.fields.Find(control);
+// A method's discharge as the project holds it: its window's field, or the frequency analysis's
+// chosen Qp as the analysis hands it over.
+std::optional<std::string> MethodText(const Project& project, const DischargeMethod& method) {
+  if (method.form == kFrequencyForm) {
+    if (!project.frequency.calculated) return std::nullopt;
+    for (const Effect& e : PressFrequencyHandOver(project.frequency).effects) {
+      if (const auto* write = std::get_if<effect::SetOtherField>(&e)) return write->text;
+    }
+    return std::nullopt;
+  }
+  const auto window = project.windows.find(method.form);
+  if (window == project.windows.end()) return std::nullopt;
+  const std::string* text = window->second.form.fields.Find(method.control);
+  return text == nullptr ? std::nullopt : std::optional<std::string>(*text);
 }
 
 // Why a method's window gives no current discharge; empty when it does.
@@ -53,8 +64,8 @@ std::vector<MethodResult> MethodResults(const Project& project) {
   std::vector<MethodResult> results;
   for (const DischargeMethod& method : DischargeMethods()) {
     if (!IsCalculated(project, method.form)) continue;
-    const std::string* text = FieldText(project, method.form, method.control);
-    const std::optional<double> value = text == nullptr ? std::nullopt : WholeNumber(*text);
+    const std::optional<std::string> text = MethodText(project, method);
+    const std::optional<double> value = text ? WholeNumber(*text) : std::nullopt;
     if (!value) continue;
     results.push_back({.method = &method,
                        .text = *text,
@@ -91,8 +102,8 @@ AdoptPress PressAdoption(const Project& project, const Adoption& adoption) {
     if (std::string why = NotCurrent(project, method->form); !why.empty()) {
       return Refused(std::string(method->caption) + "的流量不能采用：" + why);
     }
-    const std::string* text = FieldText(project, method->form, method->control);
-    const std::optional<double> shown = text == nullptr ? std::nullopt : WholeNumber(*text);
+    const std::optional<std::string> text = MethodText(project, *method);
+    const std::optional<double> shown = text ? WholeNumber(*text) : std::nullopt;
     if (!shown || !(*shown > 0.0)) {
       return Refused(std::string(method->caption) + "没有可采用的流量（须为正数）");
     }
@@ -138,7 +149,11 @@ void WithdrawAdoption(Project& project) {
   project.adopt.value.clear();
   project.chain.stale.erase(std::string(kAdoptForm));
   project.chain.failed.erase(std::string(kAdoptForm));
-  // Their results stand as they are: pressed again on the same inputs, they only write anew.
+  // In the chain's order, as a recalculation hands them over: the analysis, then the windows,
+  // their results standing as they are (pressed again on the same inputs, they only write anew).
+  if (project.frequency.calculated) {
+    ApplyFrequencyPress(project, PressFrequencyHandOver(project.frequency));
+  }
   for (const Window* window : DischargeWindows()) {
     const auto held = project.windows.find(window->form);
     if (held == project.windows.end() || held->second.pressed.empty() ||
@@ -169,8 +184,8 @@ std::optional<std::string> AdoptionStale(const Project& project) {
   const DischargeMethod* method = FindDischargeMethod(project.adopt.method);
   if (method == nullptr) return std::nullopt;
   if (std::string why = NotCurrent(project, method->form); !why.empty()) return why;
-  const std::string* text = FieldText(project, method->form, method->control);
-  const std::optional<double> now = text == nullptr ? std::nullopt : WholeNumber(*text);
+  const std::optional<std::string> text = MethodText(project, *method);
+  const std::optional<double> now = text ? WholeNumber(*text) : std::nullopt;
   if (!now || Written(*now) != project.adopt.value) {
     return std::string(method->caption) + "的流量已改变";
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chain/frequency_step.h"
 
+#include "chain/adopt_step.h"
 #include "chain/dependencies.h"
 #include "common/format_pattern.h"
 #include "common/registry.h"
@@ -47,7 +48,7 @@ std::vector<LinkChange> ApplyFrequencyPress(Project& project, const FrequencyPre
   bool wrote = false;
   for (const Effect& e : press.effects) {
     const auto* other = std::get_if<effect::SetOtherField>(&e);
-    if (other == nullptr) continue;
+    if (other == nullptr || GivesWayToAdoption(project, *other)) continue;
     std::string& current = trial.form.fields.At(other->control);
     if (current != other->text) {
       changes.push_back({other->form, other->control, current, other->text});

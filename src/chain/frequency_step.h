@@ -29,7 +29,8 @@ FrequencyPress PressFrequencyHandOver(const FrequencyTexts& texts);
 
 /// Carries the press out on the project: the design water level window's Qp (that window
 /// created from its defaults when the project holds none); a calculated window whose Qp moved,
-/// and every one downstream, waits for a new press. Returns what moved.
+/// and every one downstream, waits for a new press. An adopted design discharge stands: the write
+/// gives way to it. Returns what moved.
 std::vector<LinkChange> ApplyFrequencyPress(Project& project, const FrequencyPress& press);
 
 }  // namespace velmora::chain

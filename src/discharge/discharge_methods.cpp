@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "discharge/discharge_methods.h"
 
+#include "common/menu.h"
+
 namespace velmora {
 
-std::string DischargeMethod::Key() const { return std::string(form) + "." + std::string(control); }
+std::string DischargeMethod::Key() const {
+  if (control.empty()) return std::string(form);
+  return std::string(form) + "." + std::string(control);
+}
 
 const std::vector<DischargeMethod>& DischargeMethods() {
   static const std::vector<DischargeMethod> methods{
-      // 频率分析 (FormFrequency) joins here, first, with its design discharge.
+      // The chosen design frequency's Qp, as the analysis hands it over: no field holds it.
+      {kFrequencyForm, "", "频率分析"},
       {"Form31", "Text5", "流域面积比拟法"},
       {"Form24", "Text13", "历史洪水位推算（稳定均匀流）"},
       {"Form32", "Text23", "历史洪水位推算（稳定非均匀流）"},

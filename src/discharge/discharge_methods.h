@@ -11,9 +11,10 @@ namespace velmora {
 
 struct DischargeMethod {
   std::string_view form;     // the window that computes it
-  std::string_view control;  // the result field that holds its discharge, m³/s
+  std::string_view control;  // the result field that holds its discharge, m³/s; empty for the
+                             // frequency analysis, whose discharge is its chosen row's
   std::string_view caption;  // the method as the comparison names it
-  /// "Form5.Text16": how a project's choice names the method.
+  /// "Form5.Text16", "FormFrequency": how a project's choice names the method.
   std::string Key() const;
 };
 

@@ -11,6 +11,7 @@
 #include "common/format_pattern.h"
 #include "common/menu.h"
 #include "compose/project_book.h"
+#include "flood_texts.h"
 #include "project_chain.h"
 
 namespace velmora::chain {
@@ -38,12 +39,17 @@ Adoption Runoff(std::string reason = {}) {
   return {.method = "FormRunoff.Text8", .reason = std::move(reason)};
 }
 
-// Every method names a result of a discharge window that holds a discharge, once.
+// Every method names a result of a discharge window that holds a discharge, once; the frequency
+// analysis, whose discharge no field holds, by its form alone.
 TEST(DischargeMethodsTest, EachIsADischargeWindowsResultInM3s) {
   std::set<std::string> keys;
   for (const DischargeMethod& method : DischargeMethods()) {
     EXPECT_TRUE(keys.insert(method.Key()).second) << method.Key();
     EXPECT_EQ(FindDischargeMethod(method.Key()), &method);
+    if (method.control.empty()) {
+      EXPECT_EQ(method.form, kFrequencyForm);
+      continue;
+    }
     const Window* window = FindWindow(method.form);
     ASSERT_NE(window, nullptr) << method.form;
     const auto windows = DischargeWindows();
@@ -254,6 +260,31 @@ TEST(AdoptionTest, TypedValueAndAFailingMethod) {
   EXPECT_FALSE(failed.adoption);
   EXPECT_EQ(project.chain.stale.at("form3"), "径流形成法推算设计流量计算出错");
   EXPECT_EQ(Text(project, "Form2", "Text13"), adopted);
+}
+
+// The frequency analysis is a method like the windows: adopted, its Qp is the trial's; another
+// method adopted, its own hand-over gives way.
+TEST(AdoptionTest, FrequencyAnalysisIsOneOfTheMethods) {
+  Project project = BothMethods();
+  project.frequency = HistoryTexts();
+  LiveProject live(project);
+  live.HandOverFrequency();
+  const std::vector<MethodResult> methods = MethodResults(live.project());
+  ASSERT_FALSE(methods.empty());
+  EXPECT_EQ(methods.front().method->caption, "频率分析");
+  const std::string frequency = methods.front().text;
+
+  const auto [press, change] = live.Adopt({.method = "FormFrequency"});
+  ASSERT_TRUE(press.value) << press.error;
+  EXPECT_EQ(live.project().windows.at("Form2").form.fields.at("Text13"), frequency);
+
+  live.Adopt(Runoff());
+  const std::string runoff = Text(live.project(), "FormRunoff", "Text8");
+  live.HandOverFrequency();
+  EXPECT_EQ(Text(live.project(), "Form2", "Text13"), runoff);
+  Project recalculated = live.project();
+  RecalculateProject(recalculated);
+  EXPECT_EQ(Text(recalculated, "Form2", "Text13"), runoff);
 }
 
 // Every step of the chain goes by a caption in messages, never by its form name.
