@@ -420,8 +420,12 @@ void FrequencyWindow::HandOver() {
   auto [press, change] = session.live().HandOverFrequency();
   session.Publish(change);
   if (press.design) {
+    // With a design discharge adopted the hand-over gives way to it.
+    const bool adopted = IsAdopted(session.project().adopt);
     chosen_->setText(
-        Q("设计频率 P = %1%：Qp = %2 m³/s，已填入设计水位估算")
+        Q(adopted ? "设计频率 P = %1%：Qp = %2 "
+                    "m³/s；设计流量已在“设计流量的确定”中采用，未填入设计水位估算"
+                  : "设计频率 P = %1%：Qp = %2 m³/s，已填入设计水位估算")
             .arg(Q(GeneralText(Real(press.design->p_percent))), Discharge(press.design->q)));
   } else if (shown_) {
     // Series faults are in the status line already; what is left is the pick.
