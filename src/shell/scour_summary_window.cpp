@@ -272,9 +272,10 @@ void ScourDrawing::PaintOverSection(QPainter& p) {
                Q(e.caption));
   }
   p.setPen(Qt::black);
-  for (auto [caption, text] : captions) {
+  for (auto& [place, text] : captions) {
+    QRectF& caption = place;  // a plain reference: a lambda may not capture a binding
     while (std::any_of(taken_text.begin(), taken_text.end(),
-                       [&](const QRectF& other) { return other.intersects(caption); })) {
+                       [&caption](const QRectF& other) { return other.intersects(caption); })) {
       caption.translate(0, 18);
     }
     taken_text.push_back(caption);
