@@ -8,10 +8,14 @@
 #include <cmath>
 
 #include "frequency/frequency_texts.h"
-#include "shell/text.h"
 
 namespace velmora {
 namespace {
+
+// The figures sit below the shell, which includes them: their own one-line conversion.
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 const QColor kMeasured(31, 95, 168);
 const QColor kHistorical(192, 40, 40);
