@@ -46,6 +46,26 @@ std::optional<double> CellNumber(std::string_view cell) {
   return value;
 }
 
+std::vector<std::vector<std::string>> PastedCells(std::string_view block) {
+  std::vector<std::vector<std::string>> cells;
+  for (std::size_t pos = 0; pos < block.size();) {
+    const std::size_t end = std::min(block.find('\n', pos), block.size());
+    cells.push_back(SplitCells(block.substr(pos, end - pos)));
+    pos = end + 1;
+  }
+  const auto blank = [](const std::vector<std::string>& row) {
+    return std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); });
+  };
+  while (!cells.empty() && blank(cells.back())) cells.pop_back();
+  // A header row copied along with the numbers is left out.
+  if (!cells.empty() &&
+      std::none_of(cells.front().begin(), cells.front().end(),
+                   [](const std::string& c) { return CellNumber(c).has_value(); })) {
+    cells.erase(cells.begin());
+  }
+  return cells;
+}
+
 std::string TooManyPoints(std::size_t points) {
   return "断面点过多（" + std::to_string(points) + " 个），最多 " +
          std::to_string(kMaxSectionPoints) + " 个";

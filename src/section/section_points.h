@@ -18,6 +18,10 @@ std::vector<std::string> SplitCells(std::string_view line);
 /// A whole cell as a number ("+1.5", "2e3"), independent of the locale; nothing otherwise.
 std::optional<double> CellNumber(std::string_view cell);
 
+/// A block pasted from a spreadsheet as rows of cells: blank lines at its end and a header row
+/// (no cell a number) left out.
+std::vector<std::vector<std::string>> PastedCells(std::string_view block);
+
 /// The most points a section may have: far beyond any survey, and what the table and the plot
 /// still handle at once.
 inline constexpr std::size_t kMaxSectionPoints = 1'000'000;

@@ -454,22 +454,9 @@ void FrequencyWindow::DeleteRows() {
 }
 
 void FrequencyWindow::Paste(const QString& block) {
-  QStringList lines = block.split(QLatin1Char('\n'));
-  while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
-  // A header row copied along with the numbers is left out.
-  if (!lines.isEmpty()) {
-    bool any_number = false;
-    for (const std::string& cell : SplitCells(U(lines.front()))) {
-      any_number = any_number || CellNumber(cell).has_value();
-    }
-    if (!any_number) lines.removeFirst();
-  }
   const int top = std::max(0, floods_->currentIndex().row());
   const int left = std::max(0, floods_->currentIndex().column());
-  std::vector<std::vector<std::string>> cells;
-  cells.reserve(static_cast<std::size_t>(lines.size()));
-  for (const QString& line : lines) cells.push_back(SplitCells(U(line)));
-  model_->SetCells(top, left, cells);  // its dataChanged is the edit
+  model_->SetCells(top, left, PastedCells(U(block)));  // its dataChanged is the edit
 }
 
 bool FrequencyWindow::Import(const QString& path) {
