@@ -3,6 +3,7 @@
 // Word writers and the print preview all render this one model.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -68,7 +69,33 @@ struct SignatureBlock {
 
 struct PageBreak {};
 
-using Block = std::variant<Heading, Paragraph, FormulaLine, Table, Note, SignatureBlock, PageBreak>;
+/// What a figure shows. The book only names it; the renderers draw it from `FigureSource` with the
+/// same function the window uses, so the book and the screen cannot disagree.
+enum class FigureKind {
+  kSection,       // the surveyed section with the design level and its flow parts
+  kRating,        // the section's rating curve with the design point
+  kFrequency,     // the frequency curve on probability paper
+  kLayout,        // the bridge's spans, piers and abutments over the section
+  kScourSummary,  // the bridge with the scour lines of its piers and abutments
+};
+
+/// The model a figure is drawn from, opaque to the book (the layer that composes the book knows
+/// the concrete type, the layer that draws it casts back).
+struct FigureSource {
+  virtual ~FigureSource() = default;
+};
+
+/// A drawing across the text's width with its caption below, numbered by the renderers
+/// ("图 1 桥位断面图") and listed with the contents. Never split across pages.
+struct Figure {
+  FigureKind kind = FigureKind::kSection;
+  std::string caption;  // without its number
+  double aspect = 0.5;  // height over width
+  std::shared_ptr<const FigureSource> source;
+};
+
+using Block =
+    std::variant<Heading, Paragraph, FormulaLine, Table, Note, SignatureBlock, PageBreak, Figure>;
 
 /// A whole book, or one calculator's chapter on its own.
 struct Document {

@@ -252,6 +252,11 @@ class BodyWriter {
     out_ += Paragraph(cover_ ? "CoverLine" : "", RunsXml(paragraph.runs), TakeBreak());
   }
 
+  // Until figures are embedded the caption holds their place.
+  void AddBlock(const book::Figure& figure) {
+    AddBlock(book::Paragraph{book::Markup(figure.caption)});
+  }
+
   void AddBlock(const book::FormulaLine& formula) {
     out_ += Paragraph("Formula", RunsXml(formula.runs), TakeBreak());
   }

@@ -175,6 +175,11 @@ class Builder {
     cursor_.insertText(Q(heading.text));
   }
 
+  // Until figures are placed on the page the caption holds their place.
+  void AddBlock(const book::Figure& figure) {
+    AddBlock(book::Paragraph{book::Markup(figure.caption)});
+  }
+
   void AddBlock(const book::Paragraph& paragraph) {
     if (cover_) {
       QTextBlockFormat format = BlockFormat(Qt::AlignLeft | Qt::AlignAbsolute);
