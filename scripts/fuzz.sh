@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes every reader of a file someone else may have written, each for SECONDS (60 unless
-# given), two at a time, from the seeds in fuzz/seeds. A crash, a leak, undefined behaviour or a
+# given), all at once, from the seeds in fuzz/seeds. A crash, a leak, undefined behaviour or a
 # broken round trip fails the run and leaves the input as build/fuzz/findings/<target>/crash-*:
 # copy it into the tests.
 set -euo pipefail
@@ -25,14 +25,14 @@ run() {
     >"build/fuzz/$target.log" 2>&1 || { echo "== $target found a fault:"; tail -40 "build/fuzz/$target.log"; return 1; }
   echo "== $target: $(grep -E 'stat::number_of_executed_units' "build/fuzz/$target.log" | awk '{print $2}') runs, no fault"
 }
+# All at once: each has its SECONDS of wall time whatever the cores, and CI waits one minute, not
+# three.
 status=0
-run project_fuzz project & p1=$!
-run section_points_fuzz section & p2=$!
-wait $p1 || status=1
-wait $p2 || status=1
-run csv_row_fuzz csv & p3=$!
-run jsonl_fuzz jsonl & p4=$!
-wait $p3 || status=1
-wait $p4 || status=1
-run flood_series_fuzz floods || status=1
+pids=()
+run project_fuzz project & pids+=($!)
+run section_points_fuzz section & pids+=($!)
+run csv_row_fuzz csv & pids+=($!)
+run jsonl_fuzz jsonl & pids+=($!)
+run flood_series_fuzz floods & pids+=($!)
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 exit $status
