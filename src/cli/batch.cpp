@@ -132,8 +132,17 @@ struct Record {
   std::size_t size = 0;
   std::size_t capacity = 0;
   std::size_t line = 0;  // where it starts, from 1
+  bool too_long = false;  // longer than kMaxRecordBytes: skipped unread, an error of its own
   std::string_view text() const { return {data, size}; }
 };
+
+// No request or CSV row comes near this; a longer line is a damaged or hostile input, which must
+// not grow the buffer without end.
+constexpr std::size_t kMaxRecordBytes = std::size_t{4} << 20;
+
+std::string TooLongRecord() {
+  return "the line is longer than " + std::to_string(kMaxRecordBytes >> 20) + " MB";
+}
 
 // Reads the input in blocks and hands out whole records, at most a chunk at a time, so that
 // memory stays bounded whatever the input's size (only a single record longer than a block
@@ -152,7 +161,11 @@ class RecordReader {
       }
       if (records_.size() >= max) break;
       if (eof_) {
-        if (begin_ < end_) Emit(begin_, end_);
+        if (skipping_) {
+          EmitTooLong();
+        } else if (begin_ < end_) {
+          Emit(begin_, end_);
+        }
         begin_ = scan_ = end_;
         break;
       }
@@ -208,12 +221,26 @@ class RecordReader {
     }
     if (end == end_) {
       scan_ = end_;
+      if (!skipping_ && end_ - begin_ > kMaxRecordBytes) {
+        skipping_ = true;
+        first_ = false;
+      }
+      if (skipping_) begin_ = scan_ = end_;  // dropped as it arrives
       return false;
     }
-    Emit(begin_, end);
+    if (skipping_ || end - begin_ > kMaxRecordBytes) {
+      EmitTooLong();
+    } else {
+      Emit(begin_, end);
+    }
     ++line_;
     begin_ = scan_ = end + 1;
     return true;
+  }
+
+  void EmitTooLong() {
+    skipping_ = false;
+    records_.push_back({buffer_.data(), 0, buffer_.size(), line_, true});
   }
 
   void Emit(std::size_t begin, std::size_t end) {
@@ -239,6 +266,7 @@ class RecordReader {
   std::size_t line_ = 1;
   bool eof_ = false;
   bool first_ = true;
+  bool skipping_ = false;  // inside a line longer than kMaxRecordBytes
   std::vector<Record> records_;
 };
 
@@ -347,6 +375,10 @@ void AppendErrorLine(std::string& out, std::size_t line, std::string_view error)
 class JsonlJob : public Job {
  public:
   bool Run(const Record& record, std::string& out) override {
+    if (record.too_long) {
+      AppendErrorLine(out, record.line, TooLongRecord());
+      return false;
+    }
     if (!reader_.Read(record.data, record.size, record.capacity, request_, error_)) {
       AppendErrorLine(out, record.line, error_);
       return false;
@@ -381,7 +413,8 @@ class CsvJob : public Job {
       : window_(window), button_(button), header_(header), results_(results) {}
 
   bool Run(const Record& record, std::string& out) override {
-    bool ok = SplitCsvRecord(record.text(), cells_, error_);
+    bool ok = !record.too_long && SplitCsvRecord(record.text(), cells_, error_);
+    if (record.too_long) error_ = TooLongRecord();
     if (!ok) {
       cells_.clear();
     } else if (cells_.size() != header_.size()) {
@@ -462,6 +495,7 @@ int RunCsvBatch(const Window& window, std::string_view button, std::istream& in,
   RecordReader reader(in, true);
   const std::vector<Record>& first = reader.Next(1);
   if (first.empty()) throw UsageError("the CSV input has no header line");
+  if (first.front().too_long) throw UsageError("the CSV header: " + TooLongRecord());
   std::vector<std::string> header;
   std::string error;
   if (!SplitCsvRecord(first.front().text(), header, error)) {

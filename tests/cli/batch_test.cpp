@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownControl", R"({"form":"Form31","button":"Command1","inputs":{"option":1}})",
                 "unknown control of Form31: option"},
         BadLine{"BooleanValue", R"({"form":"Form31","button":"Command1","inputs":{"Text1":true}})",
-                "the value of Text1 must be a string or a number"}),
+                "the value of Text1 must be a string or a number"},
+        // Within the buffer's growth, and beyond it (dropped as it is read).
+        BadLine{"LongLine", std::string(5 << 20, ' '), "the line is longer than 4 MB"},
+        BadLine{"VeryLongLine", "{\"form\":\"" + std::string(20 << 20, 'x'),
+                "the line is longer than 4 MB"}),
     [](const testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 // Many lines over threads come out as one thread prints them, in input order.
