@@ -131,7 +131,7 @@ struct Record {
   const char* data = nullptr;
   std::size_t size = 0;
   std::size_t capacity = 0;
-  std::size_t line = 0;  // where it starts, from 1
+  std::size_t line = 0;   // where it starts, from 1
   bool too_long = false;  // longer than kMaxRecordBytes: skipped unread, an error of its own
   std::string_view text() const { return {data, size}; }
 };

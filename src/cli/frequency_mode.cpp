@@ -74,6 +74,9 @@ FrequencyInput ReadInput(const std::map<std::string, std::string>& options) {
   const std::string& file_name = options.at("--frequency");
   std::ifstream file(file_name, std::ios::binary);
   if (!file) throw OptionError("无法打开洪水系列文件：" + file_name);
+  if (const std::optional<std::string> large = TooLargeTableFile(file_name)) {
+    throw OptionError(file_name + "：" + *large);
+  }
   std::ostringstream bytes;
   bytes << file.rdbuf();
   input.floods = ParseFloodSeries(TextFileUtf8(bytes.str()));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/section_mode.h"
 
+#include "cli/utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -72,10 +74,14 @@ SectionInput ReadInput(const std::map<std::string, std::string>& options) {
   const auto file_name = options.find("--section");
   std::ifstream file(file_name->second, std::ios::binary);
   if (!file) throw SectionError("无法打开断面文件：" + file_name->second);
+  if (const std::optional<std::string> large = TooLargeTableFile(file_name->second)) {
+    throw SectionError(file_name->second + "：" + *large);
+  }
   std::ostringstream text;
   text << file.rdbuf();
   SectionInput input;
-  input.points = ParseSectionPoints(text.str());
+  // As the window imports it: GBK when it is not UTF-8.
+  input.points = ParseSectionPoints(TextFileUtf8(text.str()));
   const auto number = [&](const char* option) -> std::optional<double> {
     const auto it = options.find(option);
     if (it == options.end()) return std::nullopt;

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/utf8.h"
 
+#include <filesystem>
+
+#include "common/json_reader.h"
+#include "section/section_points.h"
+
 #ifdef _WIN32
 #include "shell/gbk_windows.h"
 #else
@@ -116,6 +121,13 @@ void AppendValidUtf8(std::string& out, std::string_view text) {
 std::string TextFileUtf8(std::string_view bytes) {
   if (IsValidUtf8(bytes)) return std::string(bytes);
   return Utf8FromGbk(bytes);
+}
+
+std::optional<std::string> TooLargeTableFile(const std::string& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size <= kMaxTableFileBytes) return std::nullopt;  // reading says what is wrong
+  return TooLarge(size, kMaxTableFileBytes);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,8 @@ void AppendValidUtf8(std::string& out, std::string_view text);
 /// (what a Chinese Windows editor saves), as the windows' import reads them. A byte sequence
 /// that is not GBK either becomes U+FFFD.
 std::string TextFileUtf8(std::string_view bytes);
+
+/// Why a table file is not read into memory at all (larger than the program reads), or nothing.
+std::optional<std::string> TooLargeTableFile(const std::string& path);
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/json_reader.h"
 
+#include <vector>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -62,10 +64,17 @@ std::optional<std::string_view> ForeignEncoding(std::string_view text) {
   return std::nullopt;
 }
 
-// Where the nesting first goes deeper than allowed, found before anything is built: a parser's
-// stack, and every recursive walk of what it built, is then bounded.
-std::optional<std::size_t> TooDeep(std::string_view text, int max_depth) {
+// What the scan before parsing finds: where the nesting first goes deeper than allowed, or where
+// a string longer than allowed begins. Found before anything is built, a parser's stack and every
+// recursive walk of what it built are bounded, and a string of megabytes is never lexed.
+struct Prescan {
+  std::optional<std::size_t> too_deep;
+  std::optional<std::size_t> too_long;
+};
+
+Prescan Scan(std::string_view text, const JsonLimits& limits) {
   int depth = 0;
+  std::size_t string_start = 0;
   bool in_string = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -74,22 +83,47 @@ std::optional<std::size_t> TooDeep(std::string_view text, int max_depth) {
         ++i;
       } else if (c == '"') {
         in_string = false;
+        if (i - string_start > limits.max_string_bytes) return {.too_long = string_start};
       }
     } else if (c == '"') {
       in_string = true;
+      string_start = i;
     } else if (c == '[' || c == '{') {
-      if (++depth > max_depth) return i;
+      if (++depth > limits.max_depth) return {.too_deep = i};
     } else if (c == ']' || c == '}') {
       --depth;
     }
   }
-  return std::nullopt;
+  if (in_string && text.size() - string_start > limits.max_string_bytes) {
+    return {.too_long = string_start};
+  }
+  return {};
 }
 
 // Builds the value and keeps where and why the parser stopped, instead of throwing.
 class DomReader : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
  public:
-  explicit DomReader(nlohmann::json& root) : json_sax_dom_parser(root, false) {}
+  DomReader(nlohmann::json& root, std::size_t max_members)
+      : json_sax_dom_parser(root, false), max_members_(max_members) {}
+
+  // Objects are counted as they are read: an object of millions of keys is refused before it
+  // has been built.
+  bool start_object(std::size_t elements) {
+    members_.push_back(0);
+    return json_sax_dom_parser::start_object(elements);
+  }
+  bool end_object() {
+    members_.pop_back();
+    return json_sax_dom_parser::end_object();
+  }
+  bool key(std::string& name) {
+    if (++members_.back() > max_members_) {
+      failed = true;
+      too_many = true;
+      return false;
+    }
+    return json_sax_dom_parser::key(name);
+  }
 
   template <class Exception>
   bool parse_error(std::size_t position, const std::string& token, const Exception& e) {
@@ -103,7 +137,12 @@ class DomReader : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
 
   bool failed = false;
   bool overflow = false;
+  bool too_many = false;
   std::size_t offset = 0;
+
+ private:
+  std::size_t max_members_;
+  std::vector<std::size_t> members_;  // of each object open, innermost last
 };
 
 std::size_t SkipSpace(std::string_view text, std::size_t i) {
@@ -200,18 +239,29 @@ JsonRead ReadJson(std::string_view text, const JsonLimits& limits) {
     read.error = "文件似为 " + std::string(*encoding) + " 编码，请另存为 UTF-8。";
     return read;
   }
-  if (const std::optional<std::size_t> deep = TooDeep(text, limits.max_depth)) {
-    read.error = "文件结构嵌套过深（" + Where(text, *deep) + "），最多 " +
+  const Prescan scan = Scan(text, limits);
+  if (scan.too_deep) {
+    read.error = "文件结构嵌套过深（" + Where(text, *scan.too_deep) + "），最多 " +
                  std::to_string(limits.max_depth) + " 层。";
     return read;
   }
+  if (scan.too_long) {
+    read.error = "文件中的文本过长（" + Where(text, *scan.too_long) + "），最多 " +
+                 Megabytes(limits.max_string_bytes) + "。";
+    return read;
+  }
   nlohmann::json value;
-  DomReader reader(value);
+  DomReader reader(value, limits.max_members);
   try {
     nlohmann::json::sax_parse(text, &reader);
   } catch (const std::exception&) {
     // The reader refuses rather than throws; whatever else gives up is a text we cannot read.
     reader.failed = true;
+  }
+  if (reader.too_many) {
+    read.error = "文件中有对象的成员超过 " + std::to_string(limits.max_members) +
+                 " 个，不像是本程序的文件。";
+    return read;
   }
   if (reader.failed) {
     read.error = reader.overflow

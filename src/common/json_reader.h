@@ -18,6 +18,10 @@ namespace velmora {
 struct JsonLimits {
   std::size_t max_bytes = std::size_t{64} << 20;  // a project file
   int max_depth = 64;
+  std::size_t max_members = 10'000;  // of one object: a project's largest has tens
+  // Of one string as written. A field or a note is held to 64 KB where it is read, with its name;
+  // this stops a string the program would refuse anyway from being lexed at all.
+  std::size_t max_string_bytes = std::size_t{4} << 20;
 };
 
 /// A member of the top-level object kept as its text: where it begins and ends in the input.
@@ -33,8 +37,9 @@ struct JsonRead {
 };
 
 /// Reads the text as one JSON value within the limits. Refusals (in the words the program shows):
-/// too large, not UTF-8 (naming the encoding it seems to be), nested too deep, a number beyond
-/// the double's range, anything else that is not JSON — each with its line and column.
+/// too large, not UTF-8 (naming the encoding it seems to be), nested too deep, an object of too
+/// many members, a number beyond the double's range, anything else that is not JSON — each with its
+/// line and column.
 JsonRead ReadJson(std::string_view text, const JsonLimits& limits = {});
 
 /// "文件过大（80.0 MB），超过上限 64.0 MB。"

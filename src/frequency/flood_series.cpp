@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "section/section_points.h"
 
@@ -49,50 +50,46 @@ const char* FloodKindKey(FloodKind kind) {
 Flood ReadFloodRow(std::string_view year, std::string_view q, std::string_view kind) {
   const std::optional<int> y = WholeYear(year);
   if (!y) {
-    throw FrequencyError(FrequencyError::kNotANumber, "年份不是整数：" + std::string(Trim(year)));
+    throw FrequencyError(FrequencyError::kNotANumber, "年份不是整数：" + LineEcho(Trim(year)));
   }
   const std::optional<double> flow = CellNumber(q);
   if (!flow) {
     throw FrequencyError(FrequencyError::kNotANumber,
-                         std::to_string(*y) + "年的流量不是数：" + std::string(Trim(q)));
+                         std::to_string(*y) + "年的流量不是数：" + LineEcho(Trim(q)));
   }
   const std::optional<FloodKind> k = FloodKindOf(kind);
   if (!k) {
     throw FrequencyError(
         FrequencyError::kUnknownKind,
-        std::to_string(*y) + "年的类别应为“实测”或“历史”：" + std::string(Trim(kind)));
+        std::to_string(*y) + "年的类别应为“实测”或“历史”：" + LineEcho(Trim(kind)));
   }
   return {*y, *flow, *k};
 }
 
 std::vector<Flood> ParseFloodSeries(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (std::optional<std::string> refusal = TableTextRefusal(text)) {
+    throw FrequencyError(FrequencyError::kNotANumber, *refusal);
+  }
   std::vector<Flood> floods;
   bool header_allowed = true;
-  int number = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t end = std::min(text.find('\n', pos), text.size());
-    const std::string_view line = Trim(text.substr(pos, end - pos));
-    pos = end + 1;
-    ++number;
-    if (line.empty() || line.front() == '#') continue;
+  ForEachTableLine(text, [&](int number, std::string_view line) {
     const std::vector<std::string> cells = SplitCells(line);
     // A header such as "年份,流量,类别" or "year,q,kind": only before the first flood.
-    if (header_allowed && !CellNumber(cells.front())) {
-      header_allowed = false;
-      continue;
-    }
-    header_allowed = false;
+    if (std::exchange(header_allowed, false) && !CellNumber(cells.front())) return;
     try {
       if (cells.size() < 2) {
         throw FrequencyError(FrequencyError::kNotANumber,
-                             "应为“年份,流量[,类别]”：" + std::string(line));
+                             "应为“年份,流量[,类别]”：" + LineEcho(line));
+      }
+      if (floods.size() == kMaxFloods) {
+        throw FrequencyError(FrequencyError::kNotANumber,
+                             "洪水系列过长，最多 " + std::to_string(kMaxFloods) + " 个");
       }
       floods.push_back(ReadFloodRow(cells[0], cells[1], cells.size() > 2 ? cells[2] : ""));
     } catch (const FrequencyError& e) {
       throw FrequencyError(e.kind(), "第" + std::to_string(number) + "行：" + e.what());
     }
-  }
+  });
   return floods;
 }
 

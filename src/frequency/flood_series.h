@@ -54,9 +54,14 @@ const char* FloodKindKey(FloodKind kind);
 /// (kNotANumber, kUnknownKind) naming the cell.
 Flood ReadFloodRow(std::string_view year, std::string_view q, std::string_view kind);
 
-/// A CSV/TXT file's text (UTF-8): one flood a line, year, flow and optionally kind, split as
-/// SplitCells splits; blank lines and lines starting with '#' skipped; a header line before the
-/// first flood allowed; a UTF-8 byte-order mark ignored. Throws FrequencyError naming the line.
+/// The longest series read: centuries of annual floods many times over, and what the analysis
+/// still fits at once.
+inline constexpr std::size_t kMaxFloods = 10'000;
+
+/// A CSV/TXT file's text (UTF-8, at most kMaxFloods floods): one flood a line, year, flow and
+/// optionally kind, split as SplitCells splits; blank lines and lines starting with '#' skipped; a
+/// header line before the first flood allowed; a UTF-8 byte-order mark ignored. Throws
+/// FrequencyError naming the line.
 std::vector<Flood> ParseFloodSeries(std::string_view text);
 
 }  // namespace velmora

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/json_reader.h"
+
 namespace velmora {
 namespace {
 
@@ -16,6 +18,34 @@ std::string_view Trim(std::string_view s) {
 }
 
 }  // namespace
+
+std::optional<std::string> TableTextRefusal(std::string_view text) {
+  if (text.size() > kMaxTableFileBytes) return TooLarge(text.size(), kMaxTableFileBytes);
+  if (text.find('\0') != std::string_view::npos) return "文件似为 UTF-16 编码，请另存为 UTF-8。";
+  return std::nullopt;
+}
+
+void ForEachTableLine(std::string_view text,
+                      const std::function<void(int number, std::string_view line)>& line) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  int number = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t end = std::min(text.find('\n', pos), text.size());
+    const std::string_view trimmed = Trim(text.substr(pos, end - pos));
+    pos = end + 1;
+    ++number;
+    if (!trimmed.empty() && trimmed.front() != '#') line(number, trimmed);
+  }
+}
+
+std::string LineEcho(std::string_view line) {
+  constexpr std::size_t kShown = 40;  // bytes
+  if (line.size() <= kShown) return std::string(line);
+  // Cut before the character the limit falls in, never inside it.
+  std::size_t cut = kShown;
+  while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(line.substr(0, cut)) + "…";
+}
 
 std::vector<std::string> SplitCells(std::string_view line) {
   std::string text(line);
@@ -72,36 +102,23 @@ std::string TooManyPoints(std::size_t points) {
 }
 
 std::vector<SectionPoint> ParseSectionPoints(std::string_view text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (std::optional<std::string> refusal = TableTextRefusal(text)) throw SectionError(*refusal);
   std::vector<SectionPoint> points;
   bool header_allowed = true;
-  int number = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t end = std::min(text.find('\n', pos), text.size());
-    const std::string_view line = Trim(text.substr(pos, end - pos));
-    pos = end + 1;
-    ++number;
-    if (line.empty() || line.front() == '#') continue;
+  ForEachTableLine(text, [&](int number, std::string_view line) {
     const std::vector<std::string> cells = SplitCells(line);
     const std::optional<double> station = !cells.empty() ? CellNumber(cells[0]) : std::nullopt;
     const std::optional<double> elevation = cells.size() >= 2 ? CellNumber(cells[1]) : std::nullopt;
     if (station && elevation) {
       if (points.size() == kMaxSectionPoints) throw SectionError(TooManyPoints(points.size() + 1));
       points.push_back({*station, *elevation});
-    } else if (header_allowed && !station && !elevation) {
-      // A header such as "起点距,高程": only before the first point.
-    } else {
-      // A line of a damaged file may be megabytes long: its start names it.
-      constexpr std::size_t kShown = 40;
-      std::string shown(line.substr(0, kShown));
-      while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) {
-        shown.pop_back();  // no half character
-      }
-      if (line.size() > kShown) shown += "…";
-      throw SectionError("第" + std::to_string(number) + "行不是两个数（起点距,高程）：" + shown);
+    } else if (!header_allowed || station || elevation) {
+      // A header such as "起点距,高程" is allowed only before the first point.
+      throw SectionError("第" + std::to_string(number) + "行不是两个数（起点距,高程）：" +
+                         LineEcho(line));
     }
     header_allowed = false;
-  }
+  });
   return points;
 }
 

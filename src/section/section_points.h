@@ -2,6 +2,8 @@
 // Section points from text: a CSV/TXT file, or a block pasted from a spreadsheet.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,24 @@
 #include "section/section_geometry.h"
 
 namespace velmora {
+
+/// The largest table file (section points, flood series) the program reads: far beyond a million
+/// points, and checked before the file is read into memory.
+inline constexpr std::size_t kMaxTableFileBytes = std::size_t{64} << 20;
+
+/// Why a table file's text (already UTF-8, GBK having been converted) cannot be read at all, or
+/// nothing: larger than kMaxTableFileBytes, or UTF-16, which no conversion of ours undoes.
+std::optional<std::string> TableTextRefusal(std::string_view text);
+
+/// Calls `line(number, text)` for every line of a table file that holds data: a UTF-8 byte order
+/// mark dropped, each line trimmed, blank lines and lines starting with '#' skipped; numbers
+/// from 1.
+void ForEachTableLine(std::string_view text,
+                      const std::function<void(int number, std::string_view line)>& line);
+
+/// The start of a line for an error message, at most 40 characters and never half of one, "…"
+/// after it when cut: a line of a damaged file may be megabytes long.
+std::string LineEcho(std::string_view line);
 
 /// The cells of one line, split at tabs, commas (full-width ones too), semicolons or, when none
 /// of those occurs, at runs of spaces; cells are trimmed.

@@ -460,13 +460,14 @@ void FrequencyWindow::Paste(const QString& block) {
 }
 
 bool FrequencyWindow::Import(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowWarning(this, Q(kTitle), Q("无法打开文件 %1：%2").arg(path, file.errorString()));
+  QString error;
+  const std::optional<QString> text = ReadTableFile(path, error);
+  if (!text) {
+    ShowWarning(this, Q(kTitle), error);
     return false;
   }
   try {
-    const std::vector<Flood> floods = ParseFloodSeries(U(DecodeTextFile(file.readAll())));
+    const std::vector<Flood> floods = ParseFloodSeries(U(*text));
     model_->SetRows(FloodRowTexts(floods));
     Edited();
     return true;

@@ -36,6 +36,7 @@
 #include "chain/quantities.h"
 #include "chain/section_step.h"
 #include "common/format_pattern.h"
+#include "common/json_reader.h"
 #include "section/polyline_columns.h"
 #include "section/section_json.h"
 #include "section/section_points.h"
@@ -110,6 +111,21 @@ QString DecodeTextFile(const QByteArray& bytes) {
   if (!utf8.hasError()) return text;
   QStringDecoder gbk("GBK");
   return gbk(bytes);
+}
+
+std::optional<QString> ReadTableFile(const QString& path, QString& error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = Q("无法打开文件 %1：%2").arg(path, file.errorString());
+    return std::nullopt;
+  }
+  if (file.size() > static_cast<qint64>(kMaxTableFileBytes)) {
+    error =
+        Q("无法读取文件 %1：%2")
+            .arg(path, Q(TooLarge(static_cast<std::uintmax_t>(file.size()), kMaxTableFileBytes)));
+    return std::nullopt;
+  }
+  return DecodeTextFile(file.readAll());
 }
 
 SectionWindow::SectionWindow(WindowManager& manager) : manager_(manager) {
@@ -391,14 +407,15 @@ void SectionWindow::Paste(const QString& block) {
 }
 
 bool SectionWindow::Import(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowWarning(this, Q(kTitle), Q("无法打开文件 %1：%2").arg(path, file.errorString()));
+  QString error;
+  const std::optional<QString> text = ReadTableFile(path, error);
+  if (!text) {
+    ShowWarning(this, Q(kTitle), error);
     return false;
   }
   try {
     SectionInput input = Input();
-    input.points = ParseSectionPoints(U(DecodeTextFile(file.readAll())));
+    input.points = ParseSectionPoints(U(*text));
     SetInput(input);
     return true;
   } catch (const SectionError& e) {

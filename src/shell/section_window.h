@@ -37,6 +37,11 @@ class WindowManager;
 /// A text file's bytes as text: UTF-8 when they are valid UTF-8, otherwise GBK.
 QString DecodeTextFile(const QByteArray& bytes);
 
+/// A table file (section points, flood series) read whole and decoded as DecodeTextFile does; a
+/// file that cannot be opened or is larger than the program reads gives nothing and the reason,
+/// naming the file, before anything is read into memory.
+std::optional<QString> ReadTableFile(const QString& path, QString& error);
+
 class SectionWindow : public QWidget {
   Q_OBJECT
 

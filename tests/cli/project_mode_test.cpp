@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -147,6 +148,56 @@ TEST_F(ProjectModeTest, RefusedFileOrBadArgumentsExitTwo) {
   EXPECT_TRUE(refused.out.empty());
   EXPECT_EQ(CallProject({"--project"}).status, 2);
   EXPECT_EQ(CallProject({"--project", kFile, "--keep", "x"}).status, 2);
+}
+
+// Two seconds, the bound an engineer would still call an answer; the sanitizers' build is several
+// times slower at the byte-by-byte scans.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSecondsAllowed = 10.0;
+#else
+constexpr double kSecondsAllowed = 2.0;
+#endif
+
+// Files made to break a reader: each is refused with its reason, quickly, and nothing is saved.
+TEST_F(ProjectModeTest, HostileFilesAreRefusedQuicklyAndNotSaved) {
+  const std::string head = R"({"format":"velmora-project","version":1,)";
+  const auto tool = [&](const std::string& value) {
+    return head + R"("tools":{"x":)" + value + "}}";
+  };
+  const auto windows = [&](int count) {
+    std::string text = head + R"("windows":{)";
+    for (int i = 0; i < count; ++i) text += (i == 0 ? "\"F" : ",\"F") + std::to_string(i) + "\":{}";
+    return text + "}}";
+  };
+  struct Hostile {
+    std::string name;
+    std::string text;
+    std::string reason;
+  };
+  const std::vector<Hostile> files{
+      {"version", R"({"format":"velmora-project","version":1e400})", "数值超出范围"},
+      {"digits", tool(std::string(400, '9')), "数值超出范围"},
+      {"tool", tool("1e400"), "数值超出范围"},
+      {"deep", tool(std::string(100000, '[')), "嵌套过深"},
+      {"deep-closed", tool(std::string(50000, '[') + std::string(50000, ']')), "嵌套过深"},
+      {"keys", windows(80000), "成员超过 10000 个"},
+      {"windows", windows(2000000), "成员超过 10000 个"},
+      {"note", head + R"("project":{"notes":")" + std::string(40 << 20, 'x') + "\"}}", "文本过长"},
+  };
+  for (const Hostile& file : files) {
+    const std::filesystem::path path = dir_ / (file.name + ".velmora");
+    std::ofstream(path, std::ios::binary) << file.text;
+    const std::filesystem::path saved = dir_ / (file.name + "-saved.velmora");
+    // Processor time: a loaded machine does not make a fast reader slow.
+    const std::clock_t start = std::clock();
+    const ProjectRun run = CallProject({"--project", path.string(), "--save", saved.string()});
+    const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    EXPECT_EQ(run.status, 2) << file.name;
+    EXPECT_NE(run.err.find(file.reason), std::string::npos) << file.name << ": " << run.err;
+    EXPECT_TRUE(run.out.empty()) << file.name;
+    EXPECT_FALSE(std::filesystem::exists(saved)) << file.name;
+    EXPECT_LT(took, kSecondsAllowed) << file.name;
+  }
 }
 
 // OUT is a folder holding a file: it cannot be replaced, and nothing in it changes.

@@ -43,10 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FloodSeriesTest, NamesTheLineAndTheCell) {
   struct Row {
-    const char* text;
+    std::string text;
     FrequencyError::Kind kind;
     const char* named;
   };
+  std::string long_series;
+  for (std::size_t i = 0; i <= kMaxFloods; ++i) long_series += "1980,100\n";
   for (const Row& row : {
            Row{"1980,100\n1981,1.2.3\n", FrequencyError::kNotANumber,
                "第2行：1981年的流量不是数：1.2.3"},
@@ -55,6 +57,14 @@ TEST(FloodSeriesTest, NamesTheLineAndTheCell) {
            Row{"1980,100\n1981\n", FrequencyError::kNotANumber, "第2行"},
            Row{"1980,100\nyear,q\n", FrequencyError::kNotANumber, "第2行"},  // a header only first
            Row{"1980,100,估算\n", FrequencyError::kUnknownKind, "第1行：1980年的类别"},
+           Row{std::string("\xFF\xFE"
+                           "1\0"
+                           "9\0",
+                           6),
+               FrequencyError::kNotANumber, "文件似为 UTF-16 编码"},
+           Row{long_series, FrequencyError::kNotANumber, "第10001行：洪水系列过长，最多 10000 个"},
+           Row{"1980," + std::string(100000, '9') + "x\n", FrequencyError::kNotANumber,
+               "流量不是数：9999999999999999999999999999999999999999…"},
        }) {
     try {
       ParseFloodSeries(row.text);

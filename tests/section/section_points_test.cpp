@@ -46,6 +46,11 @@ TEST(SectionPointsTest, NamesTheLineThatIsNotTwoNumbers) {
         {"# c\n0,1\n2\n", "第3行"},
         {"0,1\n" + std::string(100000, 'x') + "\n",
          "第2行不是两个数（起点距,高程）：" + std::string(40, 'x') + "…"},
+        {"0,1\n" + std::string(39, 'x') + "水\n", std::string(39, 'x') + "…"},  // no half 水
+        {std::string("0\0,\0"
+                     "1\0",
+                     7),
+         "文件似为 UTF-16 编码"},
         {points, "断面点过多（1000001 个），最多 1000000 个"}}) {
     try {
       ParseSectionPoints(text);

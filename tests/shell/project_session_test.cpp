@@ -267,6 +267,13 @@ class ProjectSessionTest : public QObject {
     QTest::newRow("damaged section") << QByteArray(R"({"format":"velmora-project","version":1,)"
                                                    R"("tools":{"section":{"points":[[0,"5"]]}}})")
                                      << QStringLiteral("断面数据已损坏");
+    const QByteArray head(R"({"format":"velmora-project","version":1,"tools":{"x":)");
+    QTest::newRow("beyond double") << head + "1e400}}" << QStringLiteral("数值超出范围");
+    QTest::newRow("deep") << head + QByteArray(100000, '[') << QStringLiteral("嵌套过深");
+    QByteArray keys = head + "{\"k0\":0";
+    for (int i = 1; i <= 10000; ++i) keys += ",\"k" + QByteArray::number(i) + "\":0";
+    QTest::newRow("keys") << keys + "}}}" << QStringLiteral("成员超过 10000 个");
+    QTest::newRow("gbk") << head + "\"\xC7\xC5\"}}" << QStringLiteral("GBK 编码");
   }
 
   void refusedFileLeavesTheWindowsAlone() {
