@@ -23,11 +23,15 @@
 namespace velmora {
 namespace {
 
-// Replays a picture recorded at `size` into `area`, scaled to fit.
+// Replays a picture recorded at `size` into `area`, scaled to fit. A picture plays itself scaled
+// from its own resolution to the device's: that is undone, the area being in the device's units.
 void Replay(QPainter& painter, const QRectF& area, QPicture picture, QSize size) {
+  const QPaintDevice* device = painter.device();
+  const double x = static_cast<double>(picture.logicalDpiX()) / device->logicalDpiX();
+  const double y = static_cast<double>(picture.logicalDpiY()) / device->logicalDpiY();
   painter.save();
   painter.translate(area.topLeft());
-  painter.scale(area.width() / size.width(), area.height() / size.height());
+  painter.scale(x * area.width() / size.width(), y * area.height() / size.height());
   picture.play(&painter);
   painter.restore();
 }

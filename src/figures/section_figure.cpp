@@ -45,13 +45,13 @@ void Frame(QCustomPlot& plot, const QString& title) {
   plot.clearItems();
 }
 
-// A range widened to whole ticks of about five steps of 1, 2 or 5 × 10^k, as a drawing's scale
+// A range widened to whole ticks of about five steps of 1, 2, 2.5 or 5 × 10^k, as a drawing's scale
 // is ruled.
 QCPRange Ruled(double low, double high) {
   const double raw = std::max(high - low, 1e-9) / 5.0;
   const double power = std::pow(10.0, std::floor(std::log10(raw)));
   double step = 10 * power;
-  for (const double m : {1.0, 2.0, 5.0}) {
+  for (const double m : {1.0, 2.0, 2.5, 5.0}) {
     if (m * power >= raw) {
       step = m * power;
       break;
@@ -181,8 +181,9 @@ void DrawRatingFigure(QCustomPlot& plot, const std::vector<SectionFlowAt>& ratin
     point->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, kDesign, kDesign, 9));
     auto* label = new QCPItemText(&plot);
     label->position->setCoords(design->q, design->level);
-    label->setPositionAlignment(Qt::AlignRight | Qt::AlignBottom);
-    label->setPadding(QMargins(0, 0, 8, 4));
+    // Below and right of the point, where the rising curve leaves the plot empty.
+    label->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setPadding(QMargins(10, 4, 0, 0));
     label->setColor(kDesign);
     label->setText(Q("H = ") + QString::number(design->level, 'f', 3) + Q(" m，Q = ") +
                    QString::number(design->q, 'f', 1) + Q(" m³/s"));

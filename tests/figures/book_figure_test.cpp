@@ -56,12 +56,15 @@ struct FigureRow {
 
 class BookFigureTest : public testing::TestWithParam<FigureRow> {};
 
-// Drawn, the figure marks the page; not drawn, it leaves the page as it was.
+// Drawn, the figure marks the page within its area, at a printer's resolution; not drawn, it
+// leaves the page as it was.
 TEST_P(BookFigureTest, DrawsWhatTheProjectHolds) {
   const FigureRow& row = GetParam();
   const book::Figure figure =
       book::ProjectFigure(row.kind, "图", 0.6, std::make_shared<const Project>(row.project()));
   QImage page(600, 400, QImage::Format_RGB32);
+  page.setDotsPerMeterX(11811);  // 300 dpi
+  page.setDotsPerMeterY(11811);
   page.fill(Qt::white);
   QPainter painter(&page);
   const QRectF area(50, 40, 500, 300);
