@@ -173,6 +173,7 @@ void DrawRatingFigure(QCustomPlot& plot, const std::vector<SectionFlowAt>& ratin
   plot.xAxis->setLabel(Q("流量Q (m³/s)"));
   plot.yAxis->setLabel(Q("水位H (m)"));
   std::vector<SectionPoint> curve;  // discharge along, level up
+  curve.reserve(rating.size());
   for (const SectionFlowAt& at : rating) curve.push_back({at.q, at.level});
   AddCurve(plot, kRatingName, QPen(kWater, 2), curve);
   if (design) {
