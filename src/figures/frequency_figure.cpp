@@ -7,15 +7,13 @@
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
 
+#include "figures/figure_text.h"
 #include "frequency/frequency_texts.h"
 
 namespace velmora {
 namespace {
 
-// The figures sit below the shell, which includes them: their own one-line conversion.
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using figures::Q;
 
 const QColor kMeasured(31, 95, 168);
 const QColor kHistorical(192, 40, 40);

@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#if VELMORA_HAS_FIGURES
+#if VELMORA_HAS_PLOTS
 #include <qcustomplot.h>
 
 #include "figures/frequency_figure.h"
@@ -193,7 +193,7 @@ QWidget* FrequencyWindow::BuildInputs() {
 
 QWidget* FrequencyWindow::BuildResults() {
   auto* splitter = new QSplitter(Qt::Vertical);
-#if VELMORA_HAS_FIGURES
+#if VELMORA_HAS_PLOTS
   plot_ = Named(new QCustomPlot, "Figure");
   plot_->setMinimumHeight(320);
   splitter->addWidget(plot_);
@@ -384,7 +384,7 @@ void FrequencyWindow::Show(const FrequencyResult& r) {
     }
     if (&row == chosen) design_->selectRow(i);
   }
-#if VELMORA_HAS_FIGURES
+#if VELMORA_HAS_PLOTS
   DrawFrequencyFigure(*plot_, r);
   plot_->replot();
 #endif

@@ -6,10 +6,9 @@
 #include <QWidget>
 
 #include "chain/scour_summary.h"
-#include "section/section_flow.h"
+#include "figures/scour_summary_figure.h"
 
 class QComboBox;
-class QPainter;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -18,23 +17,18 @@ namespace velmora {
 
 class WindowManager;
 
-/// The drawing: water surface, bed, scour lines and foundations, one column per element; over
-/// the surveyed section when there is one, each element where it stands in it.
+/// The summary's figure, or what it waits for.
 class ScourDrawing : public QWidget {
  public:
   ScourDrawing();
-  void SetSummary(const chain::ScourSummary& summary, const SectionInput& section = {});
+  void SetFigure(ScourSummaryFigure figure);
   QSize sizeHint() const override { return {720, 300}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void PaintLegend(QPainter& p);
-  void PaintOverSection(QPainter& p);
-
-  chain::ScourSummary summary_;
-  SectionInput section_;
+  ScourSummaryFigure figure_;
 };
 
 class ScourSummaryWindow : public QWidget {

@@ -19,15 +19,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#if VELMORA_HAS_CHARTS
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
-#include <QLegend>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QScatterSeries>
-#include <QValueAxis>
+#if VELMORA_HAS_PLOTS
+#include <qcustomplot.h>
 #endif
 #include <algorithm>
 #include <charconv>
@@ -37,7 +30,7 @@
 #include "chain/section_step.h"
 #include "common/format_pattern.h"
 #include "common/json_reader.h"
-#include "section/polyline_columns.h"
+#include "figures/section_figure.h"
 #include "section/section_json.h"
 #include "section/section_points.h"
 #include "shell/form_window.h"
@@ -75,27 +68,19 @@ QPushButton* PushButton(const char* control, const char* caption) {
   return button;
 }
 
-#if VELMORA_HAS_CHARTS
-QValueAxis* Axis(const char* title) {
-  auto* axis = new QValueAxis;
-  axis->setTitleText(Q(title));
-  axis->setLabelFormat(QStringLiteral("%.1f"));
-  return axis;
-}
-
-QLineSeries* Series(QChart* chart, const char* name, const QPen& pen) {
-  auto* series = new QLineSeries;
-  series->setObjectName(Q(name));
-  series->setPen(pen);
-  chart->addSeries(series);
-  return series;
+#if VELMORA_HAS_PLOTS
+QCustomPlot* Plot(const char* name) {
+  auto* plot = new QCustomPlot;
+  plot->setObjectName(Q(name));
+  plot->setAntialiasedElements(QCP::aePlottables);
+  return plot;
 }
 #else
-// A build without Qt Charts keeps the tables and the results; the plot's place says why it is
+// A build without QCustomPlot keeps the tables and the results; the plot's place says why it is
 // empty.
-QWidget* NoPlot(const char* name) {
+QWidget* Plot(const char* name) {
   auto* label =
-      new QLabel(Q("此版本未包含图表组件（Qt Charts），不能绘图；表格和计算结果不受影响。"));
+      new QLabel(Q("此版本未包含绘图组件（QCustomPlot），不能绘图；表格和计算结果不受影响。"));
   label->setObjectName(Q(name));
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
@@ -150,8 +135,8 @@ SectionWindow::SectionWindow(WindowManager& manager) : manager_(manager) {
 SectionWindow::~SectionWindow() {
   // A cell still open for editing is written back as the widgets go; nothing here may hear it.
   model_->disconnect(this);
-#if VELMORA_HAS_CHARTS
-  chart_->disconnect(this);
+#if VELMORA_HAS_PLOTS
+  section_plot_->disconnect(this);
 #endif
 }
 
@@ -233,48 +218,15 @@ QWidget* SectionWindow::BuildInputs() {
 }
 
 QWidget* SectionWindow::BuildSectionChart() {
-#if !VELMORA_HAS_CHARTS
-  return NoPlot("SectionChart");
+#if !VELMORA_HAS_PLOTS
+  return Plot("SectionChart");
 #else
-  chart_ = new QChart;
-  chart_->setTitle(Q("实测断面"));
-  chart_->legend()->setAlignment(Qt::AlignBottom);
-  wet_top_ = new QLineSeries(chart_);
-  wet_bottom_ = new QLineSeries(chart_);
-  wet_ = new QAreaSeries(wet_top_, wet_bottom_);
-  wet_->setObjectName(QStringLiteral("WetArea"));
-  wet_->setName(Q("过水面积"));
-  wet_->setBrush(QColor(120, 180, 235, 150));
-  wet_->setPen(Qt::NoPen);
-  chart_->addSeries(wet_);
-  surface_ = Series(chart_, "WaterSurface", QPen(QColor(0, 90, 200), 2));
-  surface_->setName(Q("水面"));
-  ground_ = Series(chart_, "Ground", QPen(QColor(110, 75, 40), 2));
-  ground_->setName(Q("地面线"));
-  for (int i = 0; i < 2; ++i) {
-    split_lines_[i] = Series(chart_, i == 0 ? "SplitLeftLine" : "SplitRightLine",
-                             QPen(QColor(60, 140, 60), 1.5, Qt::DashLine));
-    split_lines_[i]->setName(Q("滩槽分界"));
-  }
-  station_axis_ = Axis("起点距 (m)");
-  station_axis_->setLabelFormat(QStringLiteral("%.0f"));
-  elevation_axis_ = Axis("高程 (m)");
-  chart_->addAxis(station_axis_, Qt::AlignBottom);
-  chart_->addAxis(elevation_axis_, Qt::AlignLeft);
-  for (QAbstractSeries* s : chart_->series()) {
-    s->attachAxis(station_axis_);
-    s->attachAxis(elevation_axis_);
-  }
-  // One legend entry for the two split lines.
-  chart_->legend()->markers(split_lines_[1]).value(0)->setVisible(false);
-  section_view_ = new QChartView(chart_);
-  section_view_->setObjectName(QStringLiteral("SectionChart"));
-  section_view_->setRenderHint(QPainter::Antialiasing);
+  section_plot_ = Plot("SectionChart");
   // The ground is drawn to the plot's width in pixels: a new width draws it again.
-  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+  connect(section_plot_, &QCustomPlot::afterLayout, this, [this] {
     if (PlotColumns() != drawn_columns_) ScheduleRedraw();
   });
-  return section_view_;
+  return section_plot_;
 #endif
 }
 
@@ -290,33 +242,11 @@ QWidget* SectionWindow::BuildRating() {
   rating_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   splitter->addWidget(rating_table_);
 
-#if !VELMORA_HAS_CHARTS
-  splitter->addWidget(NoPlot("RatingChart"));
+#if VELMORA_HAS_PLOTS
+  rating_plot_ = Plot("RatingChart");
+  splitter->addWidget(rating_plot_);
 #else
-  auto* chart = new QChart;
-  chart->setTitle(Q("水位–流量关系曲线"));
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  rating_curve_ = Series(chart, "RatingCurve", QPen(QColor(0, 90, 200), 2));
-  rating_curve_->setName(Q("水位–流量关系"));
-  design_point_ = new QScatterSeries;
-  design_point_->setObjectName(QStringLiteral("DesignPoint"));
-  design_point_->setName(Q("设计水位"));
-  design_point_->setColor(QColor(200, 60, 30));
-  design_point_->setMarkerSize(9);
-  chart->addSeries(design_point_);
-  discharge_axis_ = Axis("流量Q (m³/s)");
-  discharge_axis_->setLabelFormat(QStringLiteral("%.0f"));
-  level_axis_ = Axis("水位H (m)");
-  chart->addAxis(discharge_axis_, Qt::AlignBottom);
-  chart->addAxis(level_axis_, Qt::AlignLeft);
-  for (QAbstractSeries* series : chart->series()) {
-    series->attachAxis(discharge_axis_);
-    series->attachAxis(level_axis_);
-  }
-  auto* view = new QChartView(chart);
-  view->setObjectName(QStringLiteral("RatingChart"));
-  view->setRenderHint(QPainter::Antialiasing);
-  splitter->addWidget(view);
+  splitter->addWidget(Plot("RatingChart"));
 #endif
   splitter->setSizes({260, 400});
   return splitter;
@@ -483,24 +413,16 @@ std::optional<SectionFlowAt> SectionWindow::Solved(const SectionFlow& flow, bool
   }
 }
 
-#if VELMORA_HAS_CHARTS
 int SectionWindow::PlotColumns() const {
-  const double width = chart_->plotArea().width();
-  // Before its first layout the chart has no width yet: a wide screen's, until it has one.
+#if VELMORA_HAS_PLOTS
+  const double width = section_plot_->axisRect()->width();
+  // Before its first layout the plot has no width yet: a wide screen's, until it has one.
   if (width < 16) return 4096;
-  return static_cast<int>(std::ceil(width * section_view_->devicePixelRatioF()));
-}
-
-QList<QPointF> SectionWindow::Drawn(const std::vector<SectionPoint>& line) const {
-  // A long table has many points to a pixel column; the ones that shape the column are enough.
-  const std::vector<SectionPoint> kept =
-      PixelColumnExtremes(line, station_axis_->min(), station_axis_->max(), drawn_columns_);
-  QList<QPointF> points;
-  points.reserve(static_cast<qsizetype>(kept.size()));
-  for (const SectionPoint& p : kept) points.append({p.station, p.elevation});
-  return points;
-}
+  return static_cast<int>(std::ceil(width * section_plot_->devicePixelRatioF()));
+#else
+  return 0;
 #endif
+}
 
 void SectionWindow::Redraw() {
   ++redraws_;
@@ -512,44 +434,6 @@ void SectionWindow::Redraw() {
     status_->setText(Q(e.what()));
     return;  // keep the last drawing until the table reads again
   }
-  double x_min = HUGE_VAL, x_max = -HUGE_VAL, z_min = HUGE_VAL, z_max = -HUGE_VAL;
-  for (const SectionPoint& p : input.points) {
-    x_min = std::min(x_min, p.station);
-    x_max = std::max(x_max, p.station);
-    z_min = std::min(z_min, p.elevation);
-    z_max = std::max(z_max, p.elevation);
-  }
-  if (input.points.empty()) {
-    x_min = z_min = 0;
-    x_max = z_max = 1;
-  }
-  const double margin = std::max(0.1, 0.08 * (z_max - z_min));
-  // A new range lays every series out again, the costliest step of an edit in a long table:
-  // only when the extremes move.
-  const std::array<double, 4> extent{x_min, x_max, z_min - margin, z_max + margin};
-  if (extent != plotted_extent_) {
-    plotted_extent_ = extent;
-#if VELMORA_HAS_CHARTS
-    station_axis_->setRange(x_min, x_max);
-    station_axis_->applyNiceNumbers();
-    elevation_axis_->setRange(z_min - margin, z_max + margin);
-    elevation_axis_->applyNiceNumbers();
-#endif
-  }
-#if VELMORA_HAS_CHARTS
-  drawn_columns_ = PlotColumns();
-  ground_->replace(Drawn(input.points));
-  for (int i = 0; i < 2; ++i) {
-    split_lines_[i]->clear();
-    if (input.splits) {
-      const double x = i == 0 ? input.splits->left : input.splits->right;
-      split_lines_[i]->append(QList<QPointF>{{x, z_min - margin}, {x, z_max + margin / 2}});
-    }
-  }
-  wet_top_->clear();
-  wet_bottom_->clear();
-  surface_->clear();
-#endif
   std::optional<SectionFlow> flow;
   if (show_water_ || show_rating_) {
     try {
@@ -577,48 +461,13 @@ void SectionWindow::Redraw() {
     }
   }
   if (!unsolved.isEmpty()) status_->setText(unsolved);
-  if (flow && show_water_) {
-    if (at) {
-      const double h = at->level;
-      // The wet area lies between the level and the ground below it; where the ground stands
-      // above the level the two meet and nothing is filled.
-      std::vector<SectionPoint> bottom;
-      bottom.reserve(input.points.size());
-      double wet_from = HUGE_VAL, wet_to = -HUGE_VAL;
-      for (std::size_t i = 0; i < input.points.size(); ++i) {
-        const SectionPoint& p = input.points[i];
-        if (i > 0) {
-          const SectionPoint& q = input.points[i - 1];
-          if ((q.elevation - h) * (p.elevation - h) < 0) {
-            const double x = q.station + (p.station - q.station) * (h - q.elevation) /
-                                             (p.elevation - q.elevation);
-            bottom.push_back({x, h});
-            wet_from = std::min(wet_from, x);
-            wet_to = std::max(wet_to, x);
-          }
-        }
-        if (p.elevation < h) {
-          wet_from = std::min(wet_from, p.station);
-          wet_to = std::max(wet_to, p.station);
-        }
-        const SectionPoint point{p.station, std::min(p.elevation, h)};
-        // Dry ground lies along the water line there: only a dry run's ends shape the fill.
-        const std::size_t n = bottom.size();
-        if (point.elevation == h && n >= 2 && bottom[n - 1].elevation == h &&
-            bottom[n - 2].elevation == h) {
-          bottom.back() = point;
-        } else {
-          bottom.push_back(point);
-        }
-      }
-#if VELMORA_HAS_CHARTS
-      wet_bottom_->replace(Drawn(bottom));
-      wet_top_->replace(QList<QPointF>{{x_min, h}, {x_max, h}});
-      surface_->replace(QList<QPointF>{{wet_from, h}, {wet_to, h}});
+  if (at) ShowResult(*at);
+#if VELMORA_HAS_PLOTS
+  drawn_columns_ = PlotColumns();
+  DrawSectionFigure(*section_plot_, input, at ? std::optional(at->level) : std::nullopt,
+                    drawn_columns_);
+  section_plot_->replot(QCustomPlot::rpQueuedReplot);
 #endif
-      ShowResult(*at);
-    }
-  }
 }
 
 void SectionWindow::ShowResult(const SectionFlowAt& at) {
@@ -662,7 +511,6 @@ void SectionWindow::FillRating(const SectionFlow& flow,
                                [[maybe_unused]] const std::optional<SectionFlowAt>& design) {
   const std::vector<SectionFlowAt> rows = flow.Rating(flow.RatingStep());
   rating_table_->setRowCount(static_cast<int>(rows.size()));
-  QList<QPointF> curve;
   for (int r = 0; r < rating_table_->rowCount(); ++r) {
     const SectionFlowAt& at = rows[static_cast<std::size_t>(r)];
     const double area = at.Area();
@@ -678,16 +526,10 @@ void SectionWindow::FillRating(const SectionFlow& flow,
       }
       item->setText(cells[c]);
     }
-    curve.append({at.q, at.level});
   }
-#if VELMORA_HAS_CHARTS
-  rating_curve_->replace(curve);
-  design_point_->clear();
-  if (design) design_point_->append(design->q, design->level);
-  discharge_axis_->setRange(0, std::max(1.0, rows.back().q));
-  discharge_axis_->applyNiceNumbers();
-  level_axis_->setRange(rows.front().level, rows.back().level);
-  level_axis_->applyNiceNumbers();
+#if VELMORA_HAS_PLOTS
+  DrawRatingFigure(*rating_plot_, rows, design);
+  rating_plot_->replot(QCustomPlot::rpQueuedReplot);
 #endif
 }
 

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
-#include <QPointF>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -17,17 +15,12 @@
 #include "section/section_flow.h"
 #include "section/section_texts.h"
 
-class QChart;
-class QChartView;
+class QCustomPlot;
 class QLabel;
 class QLineEdit;
-class QLineSeries;
-class QScatterSeries;
-class QAreaSeries;
 class QTableView;
 class QTableWidget;
 class QTabWidget;
-class QValueAxis;
 
 namespace velmora {
 
@@ -100,10 +93,8 @@ class SectionWindow : public QWidget {
   /// Likewise, the reason shown (a box, or quietly in the status line) instead of thrown.
   std::optional<SectionFlowAt> Solved(const SectionFlow& flow, bool quiet);
   void ShowResult(const SectionFlowAt& at);
-  // The plot's width in device pixels, and a line as the plot draws it at that width and its
-  // station range (built with Qt Charts only).
+  // The plot's width in device pixels, which the ground is drawn to.
   int PlotColumns() const;
-  QList<QPointF> Drawn(const std::vector<SectionPoint>& line) const;
 
   WindowManager& manager_;
   SectionPointsModel* model_ = nullptr;
@@ -119,25 +110,11 @@ class SectionWindow : public QWidget {
   QLabel* status_ = nullptr;
   QTabWidget* tabs_ = nullptr;
 
-  QChart* chart_ = nullptr;
-  QChartView* section_view_ = nullptr;
-  QLineSeries* ground_ = nullptr;
-  QLineSeries* split_lines_[2] = {nullptr, nullptr};
-  QLineSeries* surface_ = nullptr;
-  QLineSeries* wet_top_ = nullptr;
-  QLineSeries* wet_bottom_ = nullptr;
-  QAreaSeries* wet_ = nullptr;
-  QValueAxis* station_axis_ = nullptr;
-  QValueAxis* elevation_axis_ = nullptr;
-
+  QCustomPlot* section_plot_ = nullptr;  // none in a build without the plots
   QTableWidget* rating_table_ = nullptr;
-  QLineSeries* rating_curve_ = nullptr;
-  QScatterSeries* design_point_ = nullptr;
-  QValueAxis* discharge_axis_ = nullptr;
-  QValueAxis* level_axis_ = nullptr;
+  QCustomPlot* rating_plot_ = nullptr;
 
-  std::array<double, 4> plotted_extent_{};  // the axes' data range: stations, then elevations
-  int drawn_columns_ = 0;                   // the plot's width the lines were last drawn for
+  int drawn_columns_ = 0;  // the plot's width the ground was last drawn for
   QTimer redraw_timer_;
   bool filling_ = false;      // the project's section being put into the widgets
   bool show_water_ = false;   // a level was asked for: keep drawing it as the section changes

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The surveyed-section window: pasting, the plot following edits, the hand-over into Form2.
+#include <qcustomplot.h>
 #include <QAction>
-#include <QChartView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
-#include <QValueAxis>
+#include <QTableWidget>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 
 #include "../section/river_section.h"
 #include "common/menu.h"
+#include "figures/section_figure.h"
 #include "shell/fonts.h"
 #include "shell/form_window.h"
 #include "shell/project_session.h"
@@ -31,13 +31,25 @@ using velmora::testing::TemporaryReportFolder;
 
 namespace {
 
-// A series of the section plot by its object name (the chart, not the window, owns it).
-QLineSeries* PlotSeries(QWidget* window, const char* name) {
-  auto* view = window->findChild<QChartView*>(QStringLiteral("SectionChart"));
-  for (QAbstractSeries* series : view->chart()->series()) {
-    if (series->objectName() == QLatin1String(name)) return qobject_cast<QLineSeries*>(series);
+QCustomPlot* Plot(QWidget* window, const char* name) {
+  return window->findChild<QCustomPlot*>(QLatin1String(name));
+}
+
+// The points of a plot's curve by its legend name; none while the plot has no such curve. Looked
+// up anew each time: the plot is drawn afresh on every edit.
+QList<QPointF> Curve(QWidget* window, const char* plot, const char* name) {
+  QList<QPointF> points;
+  QCustomPlot* drawn = Plot(window, plot);
+  for (int i = 0; i < drawn->plottableCount(); ++i) {
+    auto* curve = qobject_cast<QCPCurve*>(drawn->plottable(i));
+    if (curve == nullptr || curve->name() != QString::fromUtf8(name)) continue;
+    for (const QCPCurveData& d : *curve->data()) points.append({d.key, d.value});
   }
-  return nullptr;
+  return points;
+}
+
+QList<QPointF> PlotSeries(QWidget* window, const char* name) {
+  return Curve(window, "SectionChart", name);
 }
 
 QString Cell(QTableView* table, int row, int column) {
@@ -89,8 +101,7 @@ class SectionWindowTest : public QObject {
 
   void plotFollowsAnEdit() {
     window_->SetInput(velmora::RiverSection(false));
-    auto* ground = PlotSeries(window_, "Ground");
-    QTRY_COMPARE(ground->count(), 17);
+    QTRY_COMPARE(PlotSeries(window_, velmora::kGroundName).size(), 17);
     const int before = window_->redraws();
     // Typed into the cell, as the engineer does.
     table_->setCurrentIndex(table_->model()->index(8, 1));
@@ -100,13 +111,12 @@ class SectionWindowTest : public QObject {
     editor->setText(QStringLiteral("96.5"));
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(Cell(table_, 8, 1), QStringLiteral("96.5"));
-    QTRY_COMPARE(ground->at(8).y(), 96.5);
+    QTRY_COMPARE(PlotSeries(window_, velmora::kGroundName).value(8).y(), 96.5);
     QVERIFY(window_->redraws() > before);
     // A point beyond the old extremes widens the axis.
-    auto* stations = qobject_cast<QValueAxis*>(
-        window_->findChild<QChartView*>()->chart()->axes(Qt::Horizontal).value(0));
+    QCustomPlot* plot = Plot(window_, "SectionChart");
     SetCell(table_, 16, 0, QStringLiteral("400"));
-    QTRY_VERIFY(stations->max() >= 400);
+    QTRY_VERIFY(plot->xAxis->range().upper >= 400);
     SetCell(table_, 16, 0, QStringLiteral("280"));
 
     // With a level asked for, the water follows the edit too.
@@ -114,11 +124,22 @@ class SectionWindowTest : public QObject {
     Edit(window_, "NChannel")->setText(QStringLiteral("0.03"));
     Edit(window_, "SlopeChannel")->setText(QStringLiteral("0.5"));
     Click(window_, "Solve");
-    auto* surface = PlotSeries(window_, "WaterSurface");
-    QCOMPARE(surface->count(), 2);
-    const double level = surface->at(0).y();
+    QList<QPointF> surface = PlotSeries(window_, velmora::kWaterSurfaceName);
+    QCOMPARE(surface.size(), 2);
+    const double level = surface[0].y();
+    QVERIFY(!PlotSeries(window_, velmora::kWetAreaName).isEmpty());
+    // The rating's curve holds its table's rows, the design point the level.
+    Click(window_, "Rating");
+    const auto* rating = window_->findChild<QTableWidget*>(QStringLiteral("RatingTable"));
+    QCOMPARE(Curve(window_, "RatingChart", velmora::kRatingName).size(), rating->rowCount());
+    const QList<QPointF> design = Curve(window_, "RatingChart", velmora::kDesignPointName);
+    QCOMPARE(design.size(), 1);
+    QCOMPARE(design[0].y(), level);
     SetCell(table_, 8, 1, QStringLiteral("95.5"));  // a deeper channel carries 800 lower
-    QTRY_VERIFY(surface->count() == 2 && surface->at(0).y() < level);
+    QTRY_VERIFY(PlotSeries(window_, velmora::kWaterSurfaceName).size() == 2 &&
+                PlotSeries(window_, velmora::kWaterSurfaceName)[0].y() < level);
+    QCOMPARE(Curve(window_, "RatingChart", velmora::kDesignPointName).value(0).y(),
+             PlotSeries(window_, velmora::kWaterSurfaceName)[0].y());
 
     // The window goes with a cell still being typed, as when the program quits.
     table_->edit(table_->model()->index(2, 1));
@@ -181,27 +202,29 @@ class SectionWindowTest : public QObject {
       input.points.push_back({x, 100 + 5 * std::cos(x / 160) + 0.3 * std::sin(i * 0.9)});
     }
     window_->SetInput(input);
-    auto* view = window_->findChild<QChartView*>(QStringLiteral("SectionChart"));
-    auto* ground = PlotSeries(window_, "Ground");
+    QCustomPlot* plot = Plot(window_, "SectionChart");
+    const auto ground = [&] { return PlotSeries(window_, velmora::kGroundName); };
     const auto drawn_within = [&] {
-      const double columns = view->chart()->plotArea().width() * view->devicePixelRatioF();
-      return ground->count() > 2 && ground->count() <= 4 * std::ceil(columns);
+      const double columns = plot->axisRect()->width() * plot->devicePixelRatioF();
+      const qsizetype count = ground().size();
+      return count > 2 && count <= 4 * std::ceil(columns);
     };
     QTRY_VERIFY(drawn_within());
     const auto [low, high] =
         std::minmax_element(input.points.begin(), input.points.end(),
                             [](const auto& a, const auto& b) { return a.elevation < b.elevation; });
     double drawn_low = HUGE_VAL, drawn_high = -HUGE_VAL;
-    for (const QPointF& p : ground->points()) {
+    const QList<QPointF> drawn = ground();
+    for (const QPointF& p : drawn) {
       drawn_low = std::min(drawn_low, p.y());
       drawn_high = std::max(drawn_high, p.y());
     }
     QCOMPARE(drawn_low, low->elevation);
     QCOMPARE(drawn_high, high->elevation);
-    QCOMPARE(ground->at(ground->count() - 1).x(), input.points.back().station);
-    const int wide = ground->count();
+    QCOMPARE(drawn.back().x(), input.points.back().station);
+    const qsizetype wide = drawn.size();
     window_->resize(window_->width() - 300, window_->height());
-    QTRY_VERIFY(ground->count() < wide && drawn_within());
+    QTRY_VERIFY(ground().size() < wide && drawn_within());
   }
 
   void handOverOpensForm2FilledAndItsTrialIsAccepted() {
