@@ -109,6 +109,22 @@ bool DependsOn(std::string_view form, std::string_view upstream) {
   return false;
 }
 
+namespace {
+
+bool GivesWay(const Project& project, std::string_view to, std::string_view from) {
+  return to == "Form2" && (from == "Form5" || from == kFrequencyForm) && IsAdopted(project.adopt);
+}
+
+}  // namespace
+
+bool DependsOn(const Project& project, std::string_view form, std::string_view upstream) {
+  for (std::string_view direct : Upstream(form)) {
+    if (GivesWay(project, form, direct)) continue;
+    if (direct == upstream || DependsOn(project, direct, upstream)) return true;
+  }
+  return false;
+}
+
 std::string_view StepCaption(std::string_view form) {
   if (form == kFrequencyForm) return "频率分析";
   if (form == kSectionForm) return "实测断面水位计算";
@@ -134,6 +150,7 @@ std::optional<std::string> StaleReason(const Project& project, std::string_view 
     return own->second;
   }
   for (std::string_view upstream : Upstream(form)) {
+    if (GivesWay(project, form, upstream)) continue;
     const bool calculated = IsCalculated(project, upstream);
     if (calculated && project.chain.stale.contains(upstream)) {
       return std::string(StepCaption(upstream)) + "需重新计算";

@@ -26,6 +26,11 @@ const std::vector<std::string_view>& Upstream(std::string_view form);
 /// Whether `form` takes inputs from `upstream`, directly or through other steps.
 bool DependsOn(std::string_view form, std::string_view upstream);
 
+/// The same in the project as it stands: with a design discharge adopted, the rainstorm's and the
+/// frequency analysis's own hand-overs to the trial give way, and the trial no longer waits on
+/// them (the adopted method is reached through the adoption).
+bool DependsOn(const Project& project, std::string_view form, std::string_view upstream);
+
 /// The caption a step goes by in messages and the book: "设计水位估算", "实测断面水位计算",
 /// "设计流量的确定".
 std::string_view StepCaption(std::string_view form);

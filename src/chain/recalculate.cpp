@@ -117,9 +117,9 @@ Recalculation Recalculate(Project& project) {
   chain::ApplyLinks(project);
   // Steps that failed in this recalculation, each with the reason its dependents are given.
   std::map<std::string, std::string, std::less<>> blocked;
-  const auto blocking = [&blocked](std::string_view form) -> const std::string* {
+  const auto blocking = [&blocked, &project](std::string_view form) -> const std::string* {
     for (const auto& [failed, reason] : blocked) {
-      if (chain::DependsOn(form, failed)) return &reason;
+      if (chain::DependsOn(project, form, failed)) return &reason;
     }
     return nullptr;
   };

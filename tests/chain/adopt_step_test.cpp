@@ -163,6 +163,13 @@ TEST(AdoptionTest, AdoptedMethodIsTheChainsDesignDischarge) {
   PressInto(adopted, "Form5", "Command1");
   EXPECT_EQ(Text(adopted, "Form2", "Text13"), runoff);
   EXPECT_FALSE(StaleReason(adopted, "Form2"));
+  // Nor does the trial wait on it, stale or failed.
+  Project rain_changed = adopted;
+  MarkStale(rain_changed, "Form5", "");
+  EXPECT_FALSE(StaleReason(rain_changed, "Form2"));
+  rain_changed.windows.at("Form5").form.fields["Text6"] = "";
+  EXPECT_TRUE(Recalculate(rain_changed).adoption->value);
+  EXPECT_FALSE(rain_changed.chain.stale.contains("Form2"));
 
   // Taken back: the rainstorm's largest is the design discharge again, as it never left.
   LiveProject back(adopted);
