@@ -19,6 +19,7 @@
 #include "compose/frequency_chapter.h"
 #include "compose/press_chapter.h"
 #include "compose/section_chapter.h"
+#include "frequency/frequency_analysis.h"
 
 namespace velmora::book {
 
@@ -365,8 +366,17 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
   // The frequency analysis comes first in the chain, and is never stale: it is its texts'.
   if (frequency) {
     book::Document chapter = FrequencyChapter(recalculated.frequency);
-    AddBeforeNotes(chapter,
-                   {book::ProjectFigure(book::FigureKind::kFrequency, "频率曲线", 0.7, figures)});
+    // A series that does not analyse has no curve: its chapter says why.
+    bool analysed = true;
+    try {
+      AnalyseFrequency(recalculated.frequency);
+    } catch (const FrequencyError&) {
+      analysed = false;
+    }
+    if (analysed) {
+      AddBeforeNotes(chapter,
+                     {book::ProjectFigure(book::FigureKind::kFrequency, "频率曲线", 0.7, figures)});
+    }
     chapters.push_back(std::move(chapter));
     handed.Add(chain::PressFrequencyHandOver(recalculated.frequency).effects, "频率分析",
                recalculated);

@@ -169,6 +169,55 @@ TEST(ProjectBookNotesTest, FailedAndStaleChaptersSaySo) {
   EXPECT_NE(notes["非粘性土河床桥墩冲刷计算（河槽）"].find("须重新计算"), std::string::npos);
 }
 
+struct SourceCase {
+  const char* name;
+  std::function<Project()> project;
+  const char* chapter;
+  const char* input;  // its name in 输入参数
+  const char* source;
+};
+
+class InputSourceTest : public testing::TestWithParam<SourceCase> {};
+
+// A value handed over or linked names the window it came from; one typed names none.
+TEST_P(InputSourceTest, LinkedInputNamesItsWindow) {
+  const SourceCase& c = GetParam();
+  const Document document = *ProjectBook(c.project());
+  std::string chapter;
+  std::optional<std::string> source;
+  for (const Block& block : document.blocks) {
+    if (const auto* heading = std::get_if<Heading>(&block); heading && heading->level == 1) {
+      chapter = heading->text.substr(heading->text.find("  ") + 2);
+    }
+    const auto* table = std::get_if<Table>(&block);
+    if (chapter != c.chapter || table == nullptr || table->header.size() != 5) continue;
+    for (const auto& row : table->rows) {
+      if (PlainText(row[1]) == c.input) source = PlainText(row[4]);
+    }
+  }
+  ASSERT_TRUE(source) << c.input;
+  EXPECT_EQ(*source, c.source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, InputSourceTest,
+    testing::Values(SourceCase{"SectionIntoTrial", [] { return BridgeProject("89"); },
+                               "设计水位估算", "河槽过水面积", "实测断面水位计算"},
+                    SourceCase{"RainstormQpIntoTrial", [] { return BridgeProject("89"); },
+                               "设计水位估算", "设计流量", "利用暴雨资料推算设计洪水流量(小流域)"},
+                    SourceCase{"AdoptedQpIntoTrial", Adopted, "设计水位估算", "设计流量",
+                               "设计流量的确定"},
+                    SourceCase{"TrialIntoPier", [] { return ChainProject("89", "229"); },
+                               "非粘性土河床桥墩冲刷计算（河槽）", "天然状态下河槽部分河槽流量",
+                               "设计水位估算"},
+                    SourceCase{"LjIntoLayout", [] { return BridgeProject("89"); }, "桥孔布置",
+                               "桥孔最小净长", "桥孔长度的计算—河槽宽度公式"},
+                    SourceCase{"SectionLevelIntoDeck", [] { return BridgeProject("89"); },
+                               "桥面最低高程", "设计水位", "实测断面水位计算"},
+                    SourceCase{"TypedGrainSize", [] { return BridgeProject("89"); },
+                               "非粘性土河床桥墩冲刷计算（河槽）", "河床平均粒径", ""}),
+    [](const auto& info) { return info.param.name; });
+
 struct AlikeCase {
   const char* name;
   const char* form;
