@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "common/format_pattern.h"
 #include "common/range_warnings.h"
 #include "common/registry.h"
 #include "common/value_of_text.h"
@@ -42,12 +43,13 @@ bool Compound(std::string_view symbol) {
 
 struct Named {
   std::string symbol;
-  double value = 0.0;
+  std::string number;  // as the step table writes the value
+  bool negative = false;
 };
+using Names = std::map<std::string, Named, std::less<>>;
 
 // Fills a formula template: `[key]` becomes the symbol (numbers == false) or the value.
-std::string Render(std::string_view formula, const std::map<std::string, Named, std::less<>>& names,
-                   bool numbers) {
+std::string Render(std::string_view formula, const Names& names, bool numbers) {
   std::string out;
   bool in_group = false;
   for (std::size_t i = 0; i < formula.size(); ++i) {
@@ -70,14 +72,14 @@ std::string Render(std::string_view formula, const std::map<std::string, Named, 
       continue;
     }
     if (numbers) {
-      std::string number = StepNumber(it->second.value);
+      std::string number = it->second.number;
       // An exponent cannot hold another: 9.45×10^{-5} is written 9.45E-5 there.
       const std::size_t power = number.find("×10^{");
       if (in_group && power != std::string::npos) {
         number =
             number.substr(0, power) + "E" + number.substr(power + 6, number.size() - power - 7);
       }
-      out += it->second.value < 0.0 && !in_group ? "(" + number + ")" : number;
+      out += it->second.negative && !in_group ? "(" + number + ")" : number;
     } else {
       const std::string& symbol = it->second.symbol;
       if (in_group) {
@@ -93,45 +95,142 @@ std::string Render(std::string_view formula, const std::map<std::string, Named, 
   return out;
 }
 
-Runs Cell(std::string_view text) { return Runs{Run{std::string(text)}}; }
-
-// A report line as the book sets it: the report writes powers as "m^3/s", the book as m³/s;
-// everything else stays as the report has it.
-Runs ReportLine(std::string_view line) {
-  Runs runs;
-  std::size_t start = 0;
-  for (std::size_t at = line.find('^'); at != std::string_view::npos; at = line.find('^', at + 1)) {
-    std::size_t end = at + 1;
-    while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
-    if (end == at + 1) continue;
-    if (at > start) runs.push_back(Run{std::string(line.substr(start, at - start))});
-    runs.push_back(Run{std::string(line.substr(at + 1, end - at - 1)), RunStyle::kSuperscript});
-    start = end;
+// Whether a text is one plain decimal number, as most inputs are typed: "0.84", ".9", "-2", "75.".
+bool PlainDecimal(std::string_view text) {
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+  bool digit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
   }
-  if (start < line.size() || runs.empty()) runs.push_back(Run{std::string(line.substr(start))});
-  return runs;
+  return digit;
 }
+
+// The window's fields as a formula's names: an input's number as it was entered.
+Names FieldNames(const Window& window, const FormState& state) {
+  Names names;
+  for (const Field* field : Fields(window)) {
+    const std::string* text = state.fields.Find(field->control);
+    const double value = text == nullptr ? 0.0 : ValueOfText(*text);
+    std::string number = StepNumber(value);
+    if (text != nullptr && PlainDecimal(*text)) number = EngineerText(*text);
+    if (number.starts_with('+')) number.erase(0, 1);
+    names[std::string(field->control)] = {std::string(field->symbol), number, value < 0.0};
+  }
+  return names;
+}
+
+// Decimal digits of |value| to 15 significant digits and the power of ten of the first:
+// 115.2515 gives "115251500000000", 2. Rounding these, not the binary double, is what the
+// fields do: 115.2515 is 115.252 there, where printf's %.3f gives 115.251.
+std::pair<std::string, int> DecimalDigits(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  const std::string text(buffer);
+  const std::size_t e = text.find('e');
+  std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+  return {digits, std::stoi(text.substr(e + 1))};
+}
+
+// |value| rounded to `decimals` on its decimal digits, halves away from zero, without trailing
+// zeros; the sign is the caller's.
+std::string RoundedDecimal(double value, int decimals) {
+  auto [digits, exponent] = DecimalDigits(value);
+  // Digits before the point: exponent + 1 (none, with leading zeros, below 1).
+  if (exponent < 0) {
+    digits.insert(0, static_cast<std::size_t>(-exponent), '0');
+    exponent = 0;
+  }
+  const std::size_t keep =
+      static_cast<std::size_t>(exponent) + 1 + static_cast<std::size_t>(decimals);
+  if (keep < digits.size()) {
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) {
+      std::size_t i = keep;
+      while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+      if (i == 0) {
+        digits.insert(0, "1");
+        ++exponent;
+      } else {
+        ++digits[i - 1];
+      }
+    }
+  } else {
+    digits.append(keep - digits.size(), '0');
+  }
+  const std::size_t point = static_cast<std::size_t>(exponent) + 1;
+  std::string whole = digits.substr(0, point);
+  std::string fraction = digits.substr(point);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  const std::size_t lead = whole.find_first_not_of('0');
+  whole = lead == std::string::npos ? "0" : whole.substr(lead);
+  return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+Runs Cell(std::string_view text) { return Runs{Run{std::string(text)}}; }
 
 }  // namespace
 
 std::string StepNumber(double value) {
   if (value == 0.0) return "0";
   if (!std::isfinite(value)) return "—";
-  const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  const auto fixed = [](double v, int decimals) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-    std::string text(buffer);
-    if (text.find('.') != std::string::npos) {
-      while (text.back() == '0') text.pop_back();
-      if (text.back() == '.') text.pop_back();
-    }
-    return text == "-0" ? std::string("0") : text;
-  };
+  int exponent = DecimalDigits(value).second;
+  const std::string sign = value < 0.0 ? "-" : "";
   if (exponent >= 7 || exponent < -4) {
-    return fixed(value / std::pow(10.0, exponent), 4) + "×10^{" + std::to_string(exponent) + "}";
+    std::string mantissa = RoundedDecimal(value / std::pow(10.0, exponent), 4);
+    if (mantissa == "10") {  // 9.99996×10^7 rounds up to the next power
+      mantissa = "1";
+      ++exponent;
+    }
+    return sign + mantissa + "×10^{" + std::to_string(exponent) + "}";
   }
-  return fixed(value, std::max(3, 4 - exponent));
+  const std::string text = RoundedDecimal(value, std::max(3, 4 - exponent));
+  return text == "0" ? text : sign + text;
+}
+
+std::string StepValueText(double value, std::string_view unit,
+                          const std::vector<std::string>& shown) {
+  if (!std::isfinite(value)) return "—";
+  std::string three = EngineerText(FormatPattern(Real(value), "#####.###"));
+  if (std::find(shown.begin(), shown.end(), three) != shown.end()) return three;
+  // A single's field takes it to 7 digits first, which may round a tie the other way.
+  if (static_cast<double>(static_cast<float>(value)) == value) {
+    std::string single =
+        EngineerText(FormatPattern(Single(static_cast<float>(value)), "#####.###"));
+    if (std::find(shown.begin(), shown.end(), single) != shown.end()) return single;
+  }
+  // A quantity with a unit goes to the millimetre as its fields do, unless that would leave
+  // nothing of it; a ratio or coefficient keeps its significant digits.
+  const bool measured = !unit.empty() && unit != "%" && unit != "‰" && unit != "°";
+  if (measured && (value == 0.0 || std::fabs(value) >= 0.001)) return three;
+  return StepNumber(value);
+}
+
+std::string EngineerText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool after_digit = i > 0 && digit(text[i - 1]);
+    const bool before_digit = i + 1 < text.size() && digit(text[i + 1]);
+    const bool after_letter = i > 0 && (std::isalpha(static_cast<unsigned char>(text[i - 1])) != 0);
+    if (c == '.' && !after_digit && !after_letter) {
+      out += '0';  // ".31", "-.794" and a bare "."
+      if (!before_digit) continue;
+    } else if (c == '.' && after_digit && !before_digit) {
+      continue;  // "75."
+    }
+    out += c;
+  }
+  return out == "-0" ? "0" : out;
 }
 
 std::string CodeBasis(std::string_view formulas) {
@@ -179,12 +278,7 @@ void Chapter::Step(std::string_view key, std::string_view item, std::string_view
 
 void Chapter::Settle() {
   ran_ = true;
-  std::map<std::string, Named, std::less<>> names;
-  for (const Field* field : Fields(window_)) {
-    const std::string* text = before_.fields.Find(field->control);
-    const double value = text == nullptr ? 0.0 : ValueOfText(*text);
-    names[std::string(field->control)] = {std::string(field->symbol), value};
-  }
+  Names names = FieldNames(window_, before_);
   if (read_fault_) {
     content_.failure = FailedStep{std::string(kReadingInputs), FaultDescription(*read_fault_)};
     return;
@@ -202,20 +296,28 @@ void Chapter::Settle() {
     // A step that only names a value (A_z = A_z) shows the value's symbol once.
     const std::string expression = Render(p.formula, names, false);
     const bool naming = expression == p.symbol || expression == "(" + p.symbol + ")";
-    StepRow row{.key = p.key,
-                .item = p.item,
-                .symbol = p.symbol,
-                .formula = naming ? p.symbol : p.symbol + " = " + expression,
-                .substituted = Render(p.formula, names, true),
-                .value = value,
-                .value_text = StepNumber(value),
-                .unit = p.unit};
-    names[p.key] = {p.symbol, value};
-    content_.steps.push_back(std::move(row));
+    content_.steps.push_back({.key = p.key,
+                              .item = p.item,
+                              .symbol = p.symbol,
+                              .formula = naming ? p.symbol : p.symbol + " = " + expression,
+                              .value = value,
+                              .unit = p.unit});
+    step_formulas_.push_back(p.formula);
+    names[p.key] = {p.symbol, "", value < 0.0};
   }
   if (fault_) {
     // The fault came after the last declared step.
     content_.failure = FailedStep{"计算结果", FaultDescription(*fault_)};
+  }
+}
+
+void Chapter::Typeset(const std::vector<std::string>& shown) {
+  Names names = FieldNames(window_, before_);
+  for (std::size_t i = 0; i < content_.steps.size(); ++i) {
+    StepRow& row = content_.steps[i];
+    row.value_text = StepValueText(row.value, row.unit, shown);
+    row.substituted = Render(step_formulas_[i], names, true);
+    names[row.key] = {row.symbol, row.value_text, row.value < 0.0};
   }
 }
 
@@ -229,28 +331,18 @@ ChapterContent Chapter::Finish(const Effects& effects) {
   const FormState after = ApplyEffects(before_, effects);
   std::vector<std::string> written;
   for (const Effect& effect : effects) {
-    if (const auto* set = std::get_if<effect::SetField>(&effect)) {
-      written.push_back(set->control);
-    } else if (const auto* message = std::get_if<effect::Message>(&effect)) {
-      content_.messages.push_back(message->text);
-    } else if (const auto* other = std::get_if<effect::SetOtherField>(&effect)) {
-      const Window* target = FindWindow(other->form);
-      const Field* field = target == nullptr ? nullptr : FindField(*target, other->control);
-      std::string line = target == nullptr ? other->form : std::string(target->caption);
-      line += "：";
-      line += field == nullptr ? other->control : std::string(FieldName(*field));
-      content_.writes.push_back(line + " ← " + other->text);
-    } else if (const auto* report = std::get_if<effect::WriteReport>(&effect)) {
-      content_.report = report->lines;
-    }
+    if (const auto* set = std::get_if<effect::SetField>(&effect)) written.push_back(set->control);
   }
+  std::vector<std::string> shown;
   for (const Field* field : Fields(window_)) {
     if (field->role != FieldRole::kResult) continue;
     if (std::find(written.begin(), written.end(), field->control) == written.end()) continue;
-    const std::string& text = after.fields.Text(field->control);
+    const std::string text = EngineerText(after.fields.Text(field->control));
     if (text.empty()) continue;
     content_.results.push_back({std::string(field->control), Trimmed(field->label.caption), text});
+    shown.push_back(text);
   }
+  Typeset(shown);
   std::vector<std::string> notes;
   for (const RangeWarning& warning : RangeWarnings(window_, before_)) {
     const bool read =
@@ -280,18 +372,27 @@ std::vector<Block> ChapterBlocks(const ChapterContent& content) {
   for (const std::string& line : content.basis) blocks.emplace_back(Paragraph{Markup(line)});
 
   blocks.emplace_back(Heading{2, "输入参数"});
+  // A linked value names the window it came from, where any does.
+  const bool sourced = std::any_of(content.inputs.begin(), content.inputs.end(),
+                                   [](const InputRow& row) { return !row.source.empty(); });
   Table inputs{.header = {Cell("符号"), Cell("名称"), Cell("数值"), Cell("单位")},
                .widths = {1, 4, 2, 1.5}};
+  if (sourced) {
+    inputs.header.push_back(Cell("来源"));
+    inputs.widths.push_back(3);
+  }
   for (const InputRow& row : content.inputs) {
     // The text as entered, marks and all: never read as markup.
-    inputs.rows.push_back({Markup(row.symbol), Cell(row.name), Cell(row.text), Cell(row.unit)});
+    inputs.rows.push_back(
+        {Markup(row.symbol), Cell(row.name), Cell(EngineerText(row.text)), Cell(row.unit)});
+    if (sourced) inputs.rows.back().push_back(Cell(row.source));
   }
   blocks.emplace_back(std::move(inputs));
 
   blocks.emplace_back(Heading{2, "计算过程"});
   Table steps{.header = {Cell("步骤"), Cell("项目"), Cell("公式"), Cell("代入数值"), Cell("结果"),
                          Cell("单位")},
-              .widths = {1, 2.2, 4, 4, 1.6, 1.2}};
+              .widths = {0.9, 2.1, 3.8, 3.8, 2.2, 1.2}};
   int number = 0;
   for (const StepRow& row : content.steps) {
     steps.rows.push_back({Cell(std::to_string(++number)), Markup(row.item), Markup(row.formula),
@@ -314,12 +415,6 @@ std::vector<Block> ChapterBlocks(const ChapterContent& content) {
     blocks.emplace_back(std::move(results));
   } else if (content.failure) {
     blocks.emplace_back(Paragraph{Cell("计算未完成，结果栏保持原有内容。")});
-  }
-  for (const std::string& message : content.messages) blocks.emplace_back(Paragraph{Cell(message)});
-  for (const std::string& write : content.writes) blocks.emplace_back(Paragraph{Cell(write)});
-  if (!content.report.empty()) {
-    blocks.emplace_back(Heading{3, "计算书"});
-    for (const std::string& line : content.report) blocks.emplace_back(Paragraph{ReportLine(line)});
   }
 
   if (!content.notes.empty()) {

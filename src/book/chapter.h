@@ -8,6 +8,7 @@
 // press itself, so the chapter cannot disagree with the window.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,7 @@ struct InputRow {
   std::string name;
   std::string text;  // as entered
   std::string unit;
+  std::string source;  // the window a linked value was handed over from; empty when typed
 };
 
 struct ResultRow {
@@ -63,10 +65,7 @@ struct ChapterContent {
   std::vector<std::string> branches;  // markup: the branch each formula took
   std::optional<FailedStep> failure;
   std::vector<ResultRow> results;
-  std::vector<std::string> messages;  // the boxes the press showed
-  std::vector<std::string> writes;    // "窗口.字段 ← 文本" for other windows' fields
-  std::vector<std::string> report;    // the report lines the press wrote
-  std::vector<std::string> notes;     // 注意
+  std::vector<std::string> notes;  // 注意
 };
 
 /// What a chapter writer sees and fills.
@@ -124,7 +123,8 @@ class Chapter {
   void Branch(std::string text);
   void Note(std::string text);
 
-  /// The chapter; the results, messages, writes and report come from the press of the button.
+  /// The chapter; the results come from the press of the button. A step's value is written as
+  /// the result field that shows it, else by its quantity (see `StepValueText`).
   ChapterContent Finish();
   /// The same from the effects of a press already made: one that takes more than the window's
   /// state (a surveyed section).
@@ -138,6 +138,8 @@ class Chapter {
     bool expected;
   };
   void Settle();
+  // Writes the steps' numbers, each value as `shown` has it where a result field shows it.
+  void Typeset(const std::vector<std::string>& shown);
 
   const Window& window_;
   const Button& button_;
@@ -145,6 +147,7 @@ class Chapter {
   Press press_;
   ChapterContent content_;
   std::vector<Pending> pending_;
+  std::vector<std::string> step_formulas_;  // each step's formula with its `[key]`s
   std::optional<FaultKind> read_fault_;
   std::optional<FaultKind> fault_;
   bool ran_ = false;
@@ -164,8 +167,19 @@ std::optional<Document> ChapterFor(const Window& window, std::string_view button
                                    const FormState& before);
 
 /// A number in a step table: about five significant digits, no trailing zeros, a power of ten
-/// in markup beyond 10^7 or below 10^-4 ("2.4×10^{-6}").
+/// in markup beyond 10^7 or below 10^-4 ("2.4×10^{-6}"). Rounded on the decimal digits, halves
+/// away from zero, as the fields are.
 std::string StepNumber(double value);
+
+/// A step's value as the book writes it: as the result field that shows the same value
+/// (`shown`, the press's result texts), else a quantity with a unit to three decimals as the
+/// fields give it, else a coefficient by `StepNumber`.
+std::string StepValueText(double value, std::string_view unit,
+                          const std::vector<std::string>& shown);
+
+/// Numbers in a field's text as an engineer writes them: a leading zero (".31" is 0.31, "-.794"
+/// -0.794), no bare point (75. is 75, "." is 0); other text stays as it is.
+std::string EngineerText(std::string_view text);
 
 /// The basis line of the design code with the formula numbers the window uses.
 std::string CodeBasis(std::string_view formulas);

@@ -8,7 +8,7 @@ namespace velmora::book_texts {
 
 inline constexpr std::string_view kInputs = "输入参数";
 inline constexpr std::string_view kResults = "计算结果";
-inline constexpr std::string_view kReport = "计算报告";
+inline constexpr std::string_view kSource = "来源";
 inline constexpr std::string_view kItem = "项目";
 inline constexpr std::string_view kValue = "数值";
 inline constexpr std::string_view kResult = "结果";
@@ -43,9 +43,12 @@ inline constexpr std::string_view kApprovedBy = "审核";
 inline constexpr std::string_view kNotes = "注意";
 inline constexpr std::string_view kStaleCover =
     "以下各章的结果不是按当前输入计算的，须重新计算后方可采用：";
+inline constexpr std::string_view kFailedChapter = "本章计算未通过，结果不得采用：";
 inline constexpr std::string_view kStaleChapter =
     "本章结果不是按当前输入计算的，须重新计算后方可采用：";
 inline constexpr std::string_view kScourSummary = "冲刷汇总及最低冲刷线高程";
 inline constexpr std::string_view kAdoption = "设计流量的确定";
+inline constexpr std::string_view kOverview = "工程概况";
+inline constexpr std::string_view kSectionChapter = "实测断面水位计算";
 
 }  // namespace velmora::book_texts

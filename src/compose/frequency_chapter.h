@@ -11,8 +11,8 @@ namespace velmora::book {
 /// empirical frequencies, the moment estimates, the criterion with the fitted curve (and the one
 /// set by hand, when it was), the design table with its confidence limits, and the design
 /// discharge chosen, with lines to sign on. A series that does not analyse gives a note saying
-/// why. The probability-paper figure is drawn by `FrequencyBookFigure` (figures/), which the
-/// book does not place yet.
+/// why. The probability-paper figure is the project book's to place: it is drawn from the
+/// project (see compose/book_figures.h).
 book::Document FrequencyChapter(const FrequencyTexts& texts);
 
 }  // namespace velmora::book

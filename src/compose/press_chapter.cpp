@@ -28,10 +28,10 @@ std::string ItemText(std::string_view caption) {
   return text;
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+void AddSources(book::ChapterContent& content, const InputSources& sources) {
+  for (book::InputRow& row : content.inputs) {
+    if (const auto it = sources.find(row.control); it != sources.end()) row.source = it->second;
+  }
 }
 
 }  // namespace
@@ -46,14 +46,15 @@ std::vector<const Button*> CalculatingButtons(const Window& window) {
 
 book::Document PressChapterInProject(const Project& project, const Window& window,
                                      std::string_view button, const FormState& before,
-                                     const Effects& effects) {
+                                     const Effects& effects, const InputSources& sources) {
   if (window.form == "FormLayout" && button == "Command1" && !IsEmpty(project.section)) {
     if (std::optional<book::ChapterContent> own =
             LayoutChapterOverSection(before, project.section)) {
+      AddSources(*own, sources);
       return OwnChapter(*own);
     }
   }
-  return PressChapter(window, button, before, effects);
+  return PressChapter(window, button, before, effects, sources);
 }
 
 book::Document OwnChapter(const book::ChapterContent& content) {
@@ -70,9 +71,10 @@ book::Document PressChapter(const Window& window, std::string_view button,
 }
 
 book::Document PressChapter(const Window& window, std::string_view button, const FormState& before,
-                            const Effects& effects) {
+                            const Effects& effects, const InputSources& sources) {
   // A calculator's own chapter, step by step, where it has one.
   if (std::optional<book::ChapterContent> own = book::ChapterContentFor(window, button, before)) {
+    AddSources(*own, sources);
     return OwnChapter(*own);
   }
   book::Document chapter;
@@ -93,16 +95,25 @@ book::Document PressChapter(const Window& window, std::string_view button, const
   blocks.push_back(book::Heading{2, std::string(book_texts::kInputs)});
   book::Table inputs{.header = {Plain(book_texts::kItem), Plain(book_texts::kValue)},
                      .widths = {3, 1}};
+  if (!sources.empty()) {
+    inputs.header.push_back(Plain(book_texts::kSource));
+    inputs.widths.push_back(2);
+  }
   for (const Field* field : Fields(window)) {
     if (field->role != FieldRole::kInput) continue;
     // A field left empty is one the calculation does not use (the other section type).
     const std::string& text = before.fields.Text(field->control);
     if (text.empty()) continue;
-    inputs.rows.push_back({Plain(ItemText(field->label.caption)), Plain(text)});
+    inputs.rows.push_back({Plain(ItemText(field->label.caption)), Plain(book::EngineerText(text))});
+    if (!sources.empty()) {
+      const auto it = sources.find(field->control);
+      inputs.rows.back().push_back(Plain(it == sources.end() ? "" : it->second));
+    }
   }
   for (const Option* option : Options(window)) {
     if (option->control == before.selected_option) {
       inputs.rows.push_back({Plain(book_texts::kOption), Plain(option->caption)});
+      if (!sources.empty()) inputs.rows.back().emplace_back();
     }
   }
   blocks.push_back(std::move(inputs));
@@ -120,7 +131,8 @@ book::Document PressChapter(const Window& window, std::string_view button, const
       if (field == nullptr || field->role != FieldRole::kResult) continue;
       const std::string& text = after.fields.Text(field->control);
       if (text.empty()) continue;
-      results.rows.push_back({Plain(ItemText(field->label.caption)), Plain(text)});
+      results.rows.push_back(
+          {Plain(ItemText(field->label.caption)), Plain(book::EngineerText(text))});
     }
     if (!results.rows.empty()) groups.emplace_back(block.caption, std::move(results));
   }
@@ -133,21 +145,8 @@ book::Document PressChapter(const Window& window, std::string_view button, const
   }
 
   for (const Effect& effect : effects) {
-    if (const auto* message = std::get_if<effect::Message>(&effect)) {
-      blocks.push_back(book::Note{Plain(message->text)});
-    } else if (const auto* fault = std::get_if<effect::Fault>(&effect)) {
+    if (const auto* fault = std::get_if<effect::Fault>(&effect)) {
       blocks.push_back(book::Note{Plain(std::string(book_texts::kStopped) + fault->text)});
-    }
-  }
-  for (const Effect& effect : effects) {
-    const auto* report = std::get_if<effect::WriteReport>(&effect);
-    if (report == nullptr) continue;
-    blocks.push_back(book::Heading{2, std::string(book_texts::kReport)});
-    // The report writes powers as "m^3/s"; the book sets them as superscripts.
-    for (const std::string& line : report->lines) {
-      const std::string text = Trimmed(line);
-      if (text.empty() || text.find_first_not_of('*') == std::string::npos) continue;
-      blocks.push_back(book::Paragraph{book::Markup(text)});
     }
   }
   blocks.push_back(book::SignatureBlock{

@@ -7,14 +7,19 @@
 
 #include "chain/adopt_step.h"
 #include "chain/dependencies.h"
+#include "chain/frequency_step.h"
 #include "chain/plausibility.h"
 #include "chain/recalculate.h"
+#include "chain/section_step.h"
 #include "common/format_pattern.h"
 #include "common/menu.h"
 #include "common/registry.h"
+#include "compose/book_figures.h"
 #include "compose/book_texts.h"
 #include "compose/frequency_chapter.h"
 #include "compose/press_chapter.h"
+#include "compose/section_chapter.h"
+#include "frequency/frequency_analysis.h"
 
 namespace velmora::book {
 
@@ -70,13 +75,11 @@ namespace {
 
 book::Runs Plain(std::string text) { return {book::Run{std::move(text)}}; }
 
-// Depths and elevations to the millimetre, as the summary window shows them, without the
-// pattern's bare point after a whole number ("100." is 100).
+// Depths and elevations to the millimetre, as the summary window shows them, as an engineer
+// writes them (100. is 100, -.794 is -0.794).
 std::string Metres(const std::optional<double>& value) {
   if (!value) return "—";
-  std::string text = FormatPattern(Real(*value), "#####.###");
-  if (text.ends_with('.')) text.pop_back();
-  return text;
+  return book::EngineerText(FormatPattern(Real(*value), "#####.###"));
 }
 
 // Notes go after the chapter's own, before its lines to sign on.
@@ -92,6 +95,17 @@ void AddNotes(book::Document& chapter, const std::vector<std::string>& notes) {
   std::vector<book::Block> added;
   if (!headed) added.push_back(book::Heading{2, std::string(book_texts::kNotes)});
   for (const std::string& note : notes) added.push_back(book::Note{Plain(note)});
+  chapter.blocks.insert(end, added.begin(), added.end());
+}
+
+// Blocks at the end of a chapter's own matter: before its 注意 and its lines to sign on.
+void AddBeforeNotes(book::Document& chapter, std::vector<book::Block> added) {
+  const auto end =
+      std::find_if(chapter.blocks.begin(), chapter.blocks.end(), [](const book::Block& b) {
+        const auto* heading = std::get_if<book::Heading>(&b);
+        return std::holds_alternative<book::SignatureBlock>(b) ||
+               (heading != nullptr && heading->level == 2 && heading->text == book_texts::kNotes);
+      });
   chapter.blocks.insert(end, added.begin(), added.end());
 }
 
@@ -149,7 +163,8 @@ void AddBridgeAnswers(std::vector<book::Block>& blocks, const chain::ScourSummar
 
 }  // namespace
 
-book::Document ScourSummaryChapter(const chain::ScourSummary& summary) {
+book::Document ScourSummaryChapter(const chain::ScourSummary& summary,
+                                   std::optional<book::Figure> figure) {
   book::Document chapter;
   chapter.title = std::string(book_texts::kScourSummary);
   std::vector<book::Block>& blocks = chapter.blocks;
@@ -193,6 +208,7 @@ book::Document ScourSummaryChapter(const chain::ScourSummary& summary) {
       blocks.push_back(book::Note{Plain(e.caption + "未给出最低冲刷线和结论：" + e.stale + "。")});
     }
   }
+  if (figure) blocks.push_back(std::move(*figure));
   if (summary.deck) AddBridgeAnswers(blocks, summary);
   return chapter;
 }
@@ -217,8 +233,8 @@ std::optional<book::Document> AdoptionChapter(const Project& project) {
     if (m.method->Key() == project.adopt.method) add("采用");
     if (chain::FarFromAdopted(m.value, *adopted)) add("相差超过30%");
     if (!m.stale.empty()) add("需重新计算");
-    table.rows.push_back(
-        {Plain(std::string(m.method->caption)), Plain(m.text), Plain(difference), Plain(remark)});
+    table.rows.push_back({Plain(std::string(m.method->caption)), Plain(book::EngineerText(m.text)),
+                          Plain(difference), Plain(remark)});
   }
   blocks.push_back(std::move(table));
   blocks.push_back(book::Heading{2, "采用的设计流量"});
@@ -230,59 +246,208 @@ std::optional<book::Document> AdoptionChapter(const Project& project) {
   return chapter;
 }
 
+std::optional<book::Document> OverviewChapter(const Project& project) {
+  book::Document chapter;
+  chapter.title = std::string(book_texts::kOverview);
+  std::vector<book::Block>& blocks = chapter.blocks;
+  blocks.push_back(book::Heading{1, chapter.title});
+  book::Table items{.header = {Plain("项目"), Plain("内容")}, .widths = {1.5, 5}};
+  for (const ProjectInfoItem& item : ProjectInfoItems()) {
+    const std::string& value = project.info.*item.member;
+    if (!value.empty()) items.rows.push_back({Plain(std::string(item.caption)), Plain(value)});
+  }
+  if (items.rows.empty()) return std::nullopt;
+  blocks.push_back(std::move(items));
+  // What the book ends with, in one place for the reader who wants only the answers.
+  std::vector<std::pair<std::string, std::string>> answers;
+  if (const auto trial = project.windows.find("Form2");
+      trial != project.windows.end() && IsCalculated(project, "Form2")) {
+    const std::string& qp = trial->second.form.fields.Text("Text13");
+    if (!qp.empty()) answers.emplace_back("设计流量Q_{p}（m³/s）", book::EngineerText(qp));
+  }
+  const chain::ScourSummary summary = chain::SummarizeScour(project);
+  if (summary.water_level) answers.emplace_back("设计水位H（m）", Metres(summary.water_level));
+  for (const chain::ScourElement& e : summary.elements) {
+    if (e.scour_line) answers.emplace_back(e.caption + "最低冲刷线高程（m）", Metres(e.scour_line));
+  }
+  if (summary.deck) answers.emplace_back("桥面最低高程H_{min}（m）", Metres(summary.deck));
+  if (!answers.empty()) {
+    blocks.push_back(book::Heading{2, "主要计算结果"});
+    book::Table table{.header = {Plain("项目"), Plain("数值")}, .widths = {4, 2}};
+    for (auto& [item, value] : answers) {
+      table.rows.push_back({book::Markup(item), Plain(std::move(value))});
+    }
+    blocks.push_back(std::move(table));
+  }
+  return chapter;
+}
+
 std::optional<book::Document> ProjectBook(const Project& project) {
   Project recalculated = project;
   const std::vector<ProjectPress> presses = RecalculateProject(recalculated);
   return ProjectBook(recalculated, presses);
 }
 
+namespace {
+
+// The window a linked value comes from; the summary's design level is the surveyed section's
+// unless the engineer typed it.
+std::string LinkSource(const Project& project, const chain::Source& source) {
+  if (const Window* from = FindWindow(source.field.form)) return std::string(from->caption);
+  if (source.field.form == chain::kSummaryForm && !IsEmpty(project.section) &&
+      !project.chain.overridden.contains(chain::kSummaryLevelKey)) {
+    return std::string(book_texts::kSectionChapter);
+  }
+  return source.caption;
+}
+
+// Where the values handed over into other windows came from, in the chain's order: each
+// "form.control" with the text handed over and the caption of the window that gave it.
+class HandOvers {
+ public:
+  void Add(const Effects& effects, std::string_view from, const Project& project) {
+    for (const Effect& effect : effects) {
+      const auto* write = std::get_if<effect::SetOtherField>(&effect);
+      if (write == nullptr || chain::GivesWayToAdoption(project, *write)) continue;
+      Put(write->form, write->control, write->text, from);
+    }
+  }
+  void Put(std::string_view form, std::string_view control, const std::string& text,
+           std::string_view from) {
+    Given& given = given_[std::string(form) + "." + std::string(control)];
+    // A value handed on unchanged keeps the window it came from first.
+    if (given.text == text && !given.from.empty()) return;
+    given = {text, std::string(from)};
+  }
+  // The inputs of a press that hold what was handed over or what their link gives.
+  InputSources For(const Project& project, const ProjectPress& press) const {
+    InputSources sources;
+    for (const Field* field : Fields(*press.window)) {
+      if (field->role != FieldRole::kInput) continue;
+      const std::string& text = press.before.fields.Text(field->control);
+      if (text.empty()) continue;
+      const chain::LinkStatus link = chain::StatusOf(project, press.window->form, field->control);
+      if (link.kind == chain::LinkStatus::kLinked && link.source != nullptr && link.text == text) {
+        sources[std::string(field->control)] = LinkSource(project, *link.source);
+        continue;
+      }
+      const auto it =
+          given_.find(std::string(press.window->form) + "." + std::string(field->control));
+      if (it != given_.end() && it->second.text == text) {
+        sources[std::string(field->control)] = it->second.from;
+      }
+    }
+    return sources;
+  }
+
+ private:
+  struct Given {
+    std::string text;
+    std::string from;
+  };
+  std::map<std::string, Given, std::less<>> given_;
+};
+
+}  // namespace
+
 std::optional<book::Document> ProjectBook(const Project& recalculated,
                                           const std::vector<ProjectPress>& presses) {
   const bool frequency = recalculated.frequency.calculated;
   if (presses.empty() && !frequency) return std::nullopt;
   const std::vector<chain::Flag> flags = chain::ProjectFlags(recalculated);
+  // Every figure of the book is drawn from this one copy of the project.
+  const auto figures = std::make_shared<const Project>(recalculated);
   std::vector<book::Document> chapters;
   std::vector<std::string> stale;
+  HandOvers handed;
+  if (std::optional<book::Document> overview = OverviewChapter(recalculated)) {
+    chapters.push_back(std::move(*overview));
+  }
   // The frequency analysis comes first in the chain, and is never stale: it is its texts'.
-  if (frequency) chapters.push_back(FrequencyChapter(recalculated.frequency));
-  // The adopted design discharge follows the discharge windows' chapters.
+  if (frequency) {
+    book::Document chapter = FrequencyChapter(recalculated.frequency);
+    // A series that does not analyse has no curve: its chapter says why.
+    bool analysed = true;
+    try {
+      AnalyseFrequency(recalculated.frequency);
+    } catch (const FrequencyError&) {
+      analysed = false;
+    }
+    if (analysed) {
+      AddBeforeNotes(chapter,
+                     {book::ProjectFigure(book::FigureKind::kFrequency, "频率曲线", 0.7, figures)});
+    }
+    chapters.push_back(std::move(chapter));
+    handed.Add(chain::PressFrequencyHandOver(recalculated.frequency).effects, "频率分析",
+               recalculated);
+  }
+  // The adopted design discharge follows the discharge windows' chapters, the surveyed section
+  // follows it, before the design water level.
   const Window* last_discharge = nullptr;
   for (const ProjectPress& press : presses) {
     for (const Window* discharge : DischargeWindows()) {
       if (press.window == discharge) last_discharge = discharge;
     }
   }
-  std::size_t adoption_at = chapters.size();
+  const bool section = !IsEmpty(recalculated.section);
+  std::optional<book::Document> adoption = AdoptionChapter(recalculated);
+  const auto adopt_and_survey = [&] {
+    if (adoption) {
+      if (const std::optional<std::string> reason = chain::StaleReason(recalculated, kAdoptForm)) {
+        AddStaleNote(*adoption, *reason);
+        stale.push_back(std::string(book_texts::kAdoption) + "：" + *reason);
+      }
+      chapters.push_back(std::move(*adoption));
+      adoption.reset();
+      if (const std::optional<double> value = chain::AdoptedValue(recalculated)) {
+        const auto trial = recalculated.windows.find("Form2");
+        if (trial != recalculated.windows.end()) {
+          handed.Put("Form2", "Text13", trial->second.form.fields.Text("Text13"),
+                     book_texts::kAdoption);
+        }
+      }
+    }
+    if (section) {
+      chapters.push_back(SectionChapter(recalculated, figures));
+      const chain::SectionPress press =
+          chain::PressSectionHandOver(recalculated.section, chain::SectionDischarge(recalculated));
+      handed.Add(press.effects, book_texts::kSectionChapter, recalculated);
+    }
+  };
+  if (last_discharge == nullptr) adopt_and_survey();
   for (const ProjectPress& press : presses) {
     // A stale window's chapter shows what it holds: its press on its own, unchanged inputs.
     const Effects effects = press.stale.empty() ? press.effects
                                                 : PressInProject(recalculated, *press.window,
                                                                  press.button, press.before);
     book::Document chapter =
-        PressChapterInProject(recalculated, *press.window, press.button, press.before, effects);
+        PressChapterInProject(recalculated, *press.window, press.button, press.before, effects,
+                              handed.For(recalculated, press));
+    handed.Add(effects, press.window->caption, recalculated);
     if (!press.stale.empty()) {
       AddStaleNote(chapter, press.stale);
       stale.push_back(std::string(press.window->caption) + "：" + press.stale);
     }
     std::vector<std::string> notes;
+    if (const std::string failure = FailureOf(effects); !failure.empty() && press.stale.empty()) {
+      notes.push_back(std::string(book_texts::kFailedChapter) + failure);
+    }
     for (const chain::Flag& flag : flags) {
       if (flag.form == press.window->form) notes.push_back(flag.text);
     }
     AddNotes(chapter, notes);
-    chapters.push_back(std::move(chapter));
-    if (press.window == last_discharge) adoption_at = chapters.size();
-  }
-  if (std::optional<book::Document> adoption = AdoptionChapter(recalculated)) {
-    if (const std::optional<std::string> reason = chain::StaleReason(recalculated, kAdoptForm)) {
-      AddStaleNote(*adoption, *reason);
-      stale.push_back(std::string(book_texts::kAdoption) + "：" + *reason);
+    if (press.window->form == "FormLayout") {
+      AddBeforeNotes(chapter,
+                     {book::ProjectFigure(book::FigureKind::kLayout, "桥孔布置图", 0.45, figures)});
     }
-    chapters.insert(chapters.begin() + static_cast<std::ptrdiff_t>(adoption_at),
-                    std::move(*adoption));
+    chapters.push_back(std::move(chapter));
+    if (press.window == last_discharge) adopt_and_survey();
   }
   const chain::ScourSummary summary = chain::SummarizeScour(recalculated);
   if (!summary.elements.empty() || summary.deck) {
-    chapters.push_back(ScourSummaryChapter(summary));
+    chapters.push_back(ScourSummaryChapter(
+        summary,
+        book::ProjectFigure(book::FigureKind::kScourSummary, "桥墩桥台冲刷示意图", 0.5, figures)));
   }
 
   const ProjectInfo& given = recalculated.info;

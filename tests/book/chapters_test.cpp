@@ -75,7 +75,10 @@ TEST_P(ChapterStepsTest, StepsAndResultsAreThePress) {
   }
   const FormState after = ApplyEffects(before, PressButton(window, c.button, before));
   ASSERT_FALSE(chapter->results.empty());
-  for (const ResultRow& row : chapter->results) EXPECT_EQ(row.text, after.fields.at(row.control));
+  // As the fields show them, with the leading zero a field leaves out.
+  for (const ResultRow& row : chapter->results) {
+    EXPECT_EQ(row.text, EngineerText(after.fields.at(row.control)));
+  }
 }
 
 // Inputs of the worked examples where a window has no defaults.

@@ -178,10 +178,10 @@ TEST(LayoutOverSectionTest, ChapterSaysTheSectionGaveTheWater) {
   EXPECT_EQ(chapter->branches[1],
             "桥墩位置（设计水位H = 8 m）：1号墩x_{1} = 5 m，不在水中；2号墩x_{2} = 25 m，河滩，水深"
             "h_{2} = 1 m；3号墩x_{3} = 55 m，河槽，水深h_{3} = 5 m。");
-  // The results are the press's own.
+  // The results are the press's own (.072), written with their leading zero.
   bool has_lambda = false;
   for (const book::ResultRow& row : chapter->results) {
-    if (row.control == "Text25") has_lambda = row.text == ".072";
+    if (row.control == "Text25") has_lambda = row.text == "0.072";
   }
   EXPECT_TRUE(has_lambda);
 }

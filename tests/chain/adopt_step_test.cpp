@@ -11,28 +11,14 @@
 #include "common/format_pattern.h"
 #include "common/menu.h"
 #include "compose/project_book.h"
+#include "fixture_projects.h"
 #include "flood_texts.h"
-#include "project_chain.h"
 
 namespace velmora::chain {
 namespace {
 
 const std::string& Text(const Project& project, const char* form, const char* control) {
   return project.windows.at(form).form.fields.at(control);
-}
-
-// The runoff-depth formula at 28 km²: 359.45 m³/s, 2 % below the rainstorm's largest, so that
-// the trial accepts either.
-const std::map<std::string, std::string> kRunoff{
-    {"Text1", "0.025"}, {"Text2", "110"}, {"Text3", "10"}, {"Text4", "28"}};
-
-// The chain of the rainstorm window, the runoff-depth window beside it, the trial and two
-// piers, everything pressed in order as the engineer would.
-Project BothMethods() {
-  Project project = ChainProject("89", "229");
-  PressInto(project, "FormRunoff", "Command1", kRunoff);
-  RecalculateProject(project);
-  return project;
 }
 
 Adoption Runoff(std::string reason = {}) {
@@ -206,11 +192,11 @@ TEST(AdoptionTest, BookHasTheComparisonAfterTheDischargeChapters) {
       }
     }
   }
-  const std::vector<std::string> expected{"利用暴雨资料推算设计洪水流量(小流域)",
+  const std::vector<std::string> expected{"工程概况", "利用暴雨资料推算设计洪水流量(小流域)",
                                           "径流形成法推算设计流量", "设计流量的确定",
                                           "设计水位估算"};
   ASSERT_GE(chapters.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(chapters.begin(), chapters.begin() + 4), expected);
+  EXPECT_EQ(std::vector<std::string>(chapters.begin(), chapters.begin() + 5), expected);
   EXPECT_NE(text.find("采用理由：与洪痕相符"), std::string::npos) << text;
   // Qr = 247.647 lies 31 % below 359.45: marked; the adopted row says so.
   EXPECT_NE(text.find("暴雨推理公式|247.647|−31.1%|相差超过30%|"), std::string::npos) << text;

@@ -11,38 +11,10 @@
 #include "chain/scour_summary.h"
 #include "common/format_pattern.h"
 #include "compose/project_book.h"
-#include "project_chain.h"
-#include "river_section.h"
+#include "fixture_projects.h"
 
 namespace velmora {
 namespace {
-
-// Nine spans of 12 m from station 85 on the river section, at the level of 366.74 m³/s
-// (101.90 m): the first pier stands in the left floodplain's water, the next five in the channel
-// between the splits at 100 and 175, one in the right floodplain's water, the last on ground
-// above the water.
-const std::map<std::string, std::string> kLayout = {
-    {"Text1", "85"}, {"Text2", "9×12"}, {"Text3", "1.5"}, {"Text4", "0"}};
-
-// The opening windows' own coefficients; their discharges and widths follow the trial.
-const std::map<std::string, std::map<std::string, std::string>> kOpening = {
-    {"Form35", {{"Text4", ".84"}, {"Text5", ".9"}}},
-    {"Form36", {{"Text3", "30"}, {"Text4", "6"}}},
-    {"Form45", {{"Text2", "350"}, {"Text3", "200"}}}};
-
-// Pressed as the engineer goes: the section's level into the trial, the opening, the layout over
-// the section, the scour windows taking what it gives, the deck last.
-Project BridgeProject(const std::string& catchment) {
-  Project project = ChainProject(catchment, "229");
-  project.section = TextsOf(RiverSection(true));
-  Recalculate(project);
-  PressInto(project, "Form35", "Command1", kOpening.at("Form35"));
-  PressInto(project, "FormLayout", "Command1", kLayout);
-  PressInto(project, "form3", "Command1");
-  PressInto(project, "form1", "Command1");
-  PressInto(project, "FormDeck", "Command1");
-  return project;
-}
 
 std::string TextOf(const Project& project, const char* form, const char* control) {
   return project.windows.at(form).form.fields.at(control);

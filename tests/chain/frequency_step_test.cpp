@@ -9,19 +9,14 @@
 #include "chain/dependencies.h"
 #include "chain/live_project.h"
 #include "common/format_pattern.h"
+#include "fixture_projects.h"
 #include "flood_texts.h"
-#include "project_chain.h"
 
 namespace velmora::chain {
 namespace {
 
 // Qp in the digits the rainstorm window hands over.
 std::string HandedText(double q) { return FormatPattern(ToSingle(Real(q)), "#####.###"); }
-
-double ChosenQ(const FrequencyTexts& texts) {
-  const FrequencyResult result = AnalyseFrequency(texts);
-  return ChosenRow(result, texts.chosen_p)->q;
-}
 
 // The press writes the chosen frequency's Qp into Form2.Text13, and nothing but a message when
 // there is no design discharge to give.
@@ -68,18 +63,6 @@ INSTANTIATE_TEST_SUITE_P(
         PressRow{"RowTypedWrong", [](FrequencyTexts& t) { t.rows[4][1] = "2l00"; },
                  "第5行：1982年的流量不是数：2l00"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// A chain fed by the frequency analysis, scaled so that its 100-year flood is the rainstorm
-// example's 366.74 m³/s, which the trial at 229 m² accepts.
-Project FrequencyChain() {
-  Project project;
-  project.frequency = HistoryTexts(366.74 / ChosenQ(HistoryTexts()));
-  ApplyFrequencyPress(project, PressFrequencyHandOver(project.frequency));
-  PressInto(project, "Form2", "Command1", {{"Option1", ""}, {"Text1", "229"}});
-  PressInto(project, "form3", "Command1");
-  PressInto(project, "form1", "Command1");
-  return project;
-}
 
 // What the engineer changes in the frequency window, how the chain stands once the window has
 // handed it over, and once it has been recalculated.

@@ -131,7 +131,8 @@ TEST(BookModeFailureTest, ABookThatCannotBeWrittenExitsThreeWithTheReasonAndNoJs
   EXPECT_EQ(RunRunner({"--book", file.string() + ".pdf", "Form99", "Command1"}, out, err), 2);
 }
 
-// The project's book: every press of the recalculated chain, the report, the scour summary.
+// The project's book: every press of the recalculated chain and the scour summary; the report
+// file the design water level writes stays its own.
 TEST(ProjectBookModeTest, WritesTheWholeProjectsBookAndPrintsThePressesAsUsual) {
   const std::string project = std::string(VELMORA_TEST_DATA) + "/project_v1.velmora";
   std::string plain_json;
@@ -156,8 +157,7 @@ TEST(ProjectBookModeTest, WritesTheWholeProjectsBookAndPrintsThePressesAsUsual) 
     for (const std::string& expected : shown) {
       EXPECT_NE(text.find(expected), std::string::npos) << extension << ": " << expected;
     }
-    // The design water level's report writes "m^3/s"; the book sets the power.
-    EXPECT_NE(text.find("流量单位为m3/s"), std::string::npos) << extension;
+    EXPECT_EQ(text.find("本程序除了速度单位为m/s"), std::string::npos) << extension;
     EXPECT_EQ(text.find('^'), std::string::npos) << extension;
     if (extension == std::string(".pdf")) {
       EXPECT_EQ(testing::FontsNotEmbedded(path), "");

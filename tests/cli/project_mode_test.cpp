@@ -102,12 +102,13 @@ TEST_F(ProjectModeTest, StaleChainIsAResult) {
       if (text.find(reason) != std::string::npos) notes.push_back(chapter);
     }
   }
+  // 工程概况 is the first chapter.
   const std::vector<std::string> expected{"cover",
                                           "cover",
-                                          "3  非粘性土河床桥墩冲刷计算（河槽）",
-                                          "4  粘性土河床桥墩冲刷计算——河槽冲刷计算",
-                                          "5  冲刷汇总及最低冲刷线高程",
-                                          "5  冲刷汇总及最低冲刷线高程"};
+                                          "4  非粘性土河床桥墩冲刷计算（河槽）",
+                                          "5  粘性土河床桥墩冲刷计算——河槽冲刷计算",
+                                          "6  冲刷汇总及最低冲刷线高程",
+                                          "6  冲刷汇总及最低冲刷线高程"};
   EXPECT_EQ(notes, expected);
   EXPECT_EQ(CallProject({"--project", file, "--book", (dir_ / "stale.pdf").string()}).status, 0);
 }

@@ -263,7 +263,8 @@ TEST_F(BookFileTest, ProjectBookNotesTheChainsFlagsAndClosesWithTheScourSummary)
       order.push_back(book::PlainText(note->runs));
     }
   }
-  ASSERT_EQ(order.back(), "2  冲刷汇总及最低冲刷线高程");
+  // After 工程概况 and the pier's chapter.
+  ASSERT_EQ(order.back(), "3  冲刷汇总及最低冲刷线高程");
   for (const chain::Flag& flag : summary.flags) {
     const auto at = std::find(order.begin(), order.end(), flag.text);
     EXPECT_NE(at, order.end()) << flag.text;
