@@ -5,6 +5,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "chain/dependencies.h"
 #include "chain/recalculate.h"
 #include "chain/scour_summary.h"
 #include "cli/book_mode.h"
@@ -19,6 +20,22 @@
 namespace velmora {
 
 namespace {
+
+// ,"writes":{"Form.Control":"text",...}: the fields of other windows a step wrote.
+void AppendWrites(std::string& line, const Effects& effects) {
+  line += ",\"writes\":{";
+  bool first = true;
+  for (const Effect& e : effects) {
+    const auto* other = std::get_if<effect::SetOtherField>(&e);
+    if (other == nullptr) continue;
+    if (!first) line += ',';
+    first = false;
+    json::AppendQuoted(line, other->form + "." + other->control);
+    line += ':';
+    json::AppendQuoted(line, other->text);
+  }
+  line += '}';
+}
 
 // The frequency analysis's step, a line of its own before the presses: the design frequency
 // and discharge at full precision, and what it wrote; or why it wrote nothing.
@@ -39,18 +56,32 @@ std::string FrequencyLine(const chain::FrequencyPress& press) {
   line += ",\"q\":";
   number(press.design->q);
   line += press.by_hand ? ",\"by_hand\":true" : ",\"by_hand\":false";
-  line += ",\"writes\":{";
-  bool first = true;
-  for (const Effect& e : press.effects) {
-    const auto* other = std::get_if<effect::SetOtherField>(&e);
-    if (other == nullptr) continue;
-    if (!first) line += ',';
-    first = false;
-    json::AppendQuoted(line, other->form + "." + other->control);
-    line += ':';
-    json::AppendQuoted(line, other->text);
+  AppendWrites(line, press.effects);
+  return line + "}";
+}
+
+// The adopted design discharge's step, between the discharge windows and the trial: the value
+// at full precision and what it wrote; or why it wrote nothing.
+std::string AdoptionLine(const chain::AdoptPress& press) {
+  std::string line = "{\"form\":";
+  json::AppendQuoted(line, kAdoptForm);
+  if (!press.value) {
+    line += ",\"error\":";
+    json::AppendQuoted(line, press.error);
+    return line + "}";
   }
-  return line + "}}";
+  char buffer[32];
+  line += ",\"q\":";
+  line.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, *press.value).ptr);
+  AppendWrites(line, press.effects);
+  return line + "}";
+}
+
+// Whether the step comes after the adoption in the chain's order.
+bool AfterAdoption(std::string_view form) {
+  const std::vector<std::string_view>& order = chain::ChainOrder();
+  return std::find(order.begin(), order.end(), form) >
+         std::find(order.begin(), order.end(), kAdoptForm);
 }
 
 }  // namespace
@@ -110,7 +141,13 @@ int RunProjectMode(const std::vector<std::string>& args, std::ostream& out, std:
     out << chain::SummaryJson(chain::SummarizeScour(*read.project)) << '\n';
   } else {
     if (recalculation.frequency) out << FrequencyLine(*recalculation.frequency) << '\n';
+    std::optional<chain::AdoptPress> adoption = recalculation.adoption;
+    const auto print_adoption = [&] {
+      if (adoption) out << AdoptionLine(*adoption) << '\n';
+      adoption.reset();
+    };
     for (const ProjectPress& press : presses) {
+      if (AfterAdoption(press.window->form)) print_adoption();
       if (press.stale.empty()) {
         out << PressResultJson(*press.window, press.button, press.before, press.effects) << '\n';
         continue;
@@ -124,6 +161,7 @@ int RunProjectMode(const std::vector<std::string>& args, std::ostream& out, std:
       json::AppendQuoted(line, press.stale);
       out << line << "}\n";
     }
+    print_adoption();
   }
   out.flush();
   return 0;

@@ -14,6 +14,7 @@
 #include "cli/press_json.h"
 #include "cli/runner.h"
 #include "compose/project_book.h"
+#include "fixture_projects.h"
 #include "flood_texts.h"
 #include "project_chain.h"
 
@@ -111,6 +112,20 @@ TEST_F(ProjectModeTest, StaleChainIsAResult) {
                                           "6  冲刷汇总及最低冲刷线高程"};
   EXPECT_EQ(notes, expected);
   EXPECT_EQ(CallProject({"--project", file, "--book", (dir_ / "stale.pdf").string()}).status, 0);
+}
+
+// The adopted design discharge is a step of its own between the discharge windows and the trial.
+TEST_F(ProjectModeTest, AdoptionIsTheStepBeforeTheTrial) {
+  Project project = BothMethods();
+  project.adopt = Adoption{.value = "362"};
+  const std::string file = (dir_ / "adopted.velmora").string();
+  ASSERT_EQ(SaveProjectFile(file, project), std::nullopt);
+  const std::string out = CallProject({"--project", file}).out;
+  const std::size_t adoption =
+      out.find(R"({"form":"FormAdopt","q":362,"writes":{"Form2.Text13":"362."}})");
+  ASSERT_NE(adoption, std::string::npos) << out;
+  EXPECT_LT(out.find(R"({"form":"FormRunoff")"), adoption);
+  EXPECT_GT(out.find(R"({"form":"Form2")"), adoption);
 }
 
 // The frequency analysis's step comes first: the Qp it wrote, which the trial's press then
