@@ -93,6 +93,15 @@ TEST_P(ProjectBookTest, NumbersHaveALeadingZeroAndNoBarePoint) {
   }
 }
 
+// What the program writes it reads back, every number in it included, and writes the same again.
+TEST_P(ProjectBookTest, ItsFileReadsBackAsWritten) {
+  const std::string written = WriteProject(GetParam().project());
+  const ProjectRead read = ParseProject(written);
+  ASSERT_TRUE(read.project) << read.error;
+  EXPECT_TRUE(read.skipped.empty());
+  EXPECT_EQ(WriteProject(*read.project), written);
+}
+
 TEST_P(ProjectBookTest, ChaptersAndFiguresWhereTheProjectHasTheirData) {
   const BookCase& c = GetParam();
   const Document document = *ProjectBook(c.project());
