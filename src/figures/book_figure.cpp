@@ -12,11 +12,16 @@
 namespace velmora {
 namespace {
 
-// Replays a picture recorded at `size` into `area`, scaled to fit.
+// Replays a picture recorded at `size` into `area`, scaled to fit. A picture plays back at its
+// recorded size on a screen of 96 dpi, scaled up by the device's resolution over that: undone
+// here, since `area` is in the device's own units already.
 void Replay(QPainter& painter, const QRectF& area, QPicture picture, QSize size) {
+  const QPaintDevice* device = painter.device();
+  const double dpi_x = device != nullptr ? device->logicalDpiX() / 96.0 : 1.0;
+  const double dpi_y = device != nullptr ? device->logicalDpiY() / 96.0 : 1.0;
   painter.save();
   painter.translate(area.topLeft());
-  painter.scale(area.width() / size.width(), area.height() / size.height());
+  painter.scale(area.width() / size.width() / dpi_x, area.height() / size.height() / dpi_y);
   picture.play(&painter);
   painter.restore();
 }
