@@ -29,6 +29,9 @@ inline constexpr double kRightMm = 20.0;
 inline constexpr double kHeaderMm = 15.0;
 inline constexpr double kFooterMm = 10.0;
 
+// The PDF's resolution; the Word file's contents are counted at it too.
+inline constexpr int kPdfDpi = 600;
+
 // Type sizes in points: 五号 for the text, 三号 / 四号 / 小四 for the three heading levels.
 inline constexpr double kBodyPoints = 10.5;
 inline constexpr double kHeadingPoints[] = {16.0, 14.0, 12.0};

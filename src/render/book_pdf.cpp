@@ -66,7 +66,7 @@ QByteArray PdfBytes(const book::Document& document) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setResolution(600);
+    writer.setResolution(kPdfDpi);
     writer.setTitle(Q(document.title));
     writer.setCreator(QStringLiteral("Velmora"));
     if (PaintBook(document, writer) == 0) return {};
