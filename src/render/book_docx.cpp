@@ -2,11 +2,11 @@
 #include "render/book_docx.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <cmath>
 #include <memory>
@@ -209,6 +209,61 @@ QSizeF FigureMm(const book::Figure& figure) {
                                   : QSizeF(width, width * aspect);
 }
 
+// Appends a PNG chunk: its length, type, data and the CRC of type and data.
+void PngChunk(std::string& png, std::string_view type, std::string_view data) {
+  const auto be32 = [&png](std::uint32_t n) {
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((n >> shift) & 0xFF);
+  };
+  be32(static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = png.size();
+  png += type;
+  png += data;
+  const auto* bytes = reinterpret_cast<const Bytef*>(png.data() + start);
+  be32(static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(png.size() - start))));
+}
+
+std::string Be32(std::uint32_t n) {
+  return {static_cast<char>(n >> 24), static_cast<char>((n >> 16) & 0xFF),
+          static_cast<char>((n >> 8) & 0xFF), static_cast<char>(n & 0xFF)};
+}
+
+// An RGB picture as PNG: rows unfiltered and deflated at the fastest level. A plot is mostly
+// white, which that packs nearly as small as the best, at a fraction of the time Qt's writer
+// takes choosing a filter for every row.
+std::string EncodePng(const QImage& image, int dots_per_metre) {
+  const auto width = static_cast<std::size_t>(image.width());
+  const auto height = static_cast<std::size_t>(image.height());
+  std::string raw(height * (1 + 3 * width), '\0');
+  char* out = raw.data();
+  for (std::size_t y = 0; y < height; ++y) {
+    *out++ = 0;  // no filter
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
+    for (std::size_t x = 0; x < width; ++x) {
+      *out++ = static_cast<char>(qRed(line[x]));
+      *out++ = static_cast<char>(qGreen(line[x]));
+      *out++ = static_cast<char>(qBlue(line[x]));
+    }
+  }
+  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packed_size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
+                reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                Z_BEST_SPEED) != Z_OK) {
+    return {};
+  }
+  packed.resize(packed_size);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  // Width, height, 8 bits, truecolour, deflate, no filter method, no interlace.
+  PngChunk(png, "IHDR",
+           Be32(static_cast<std::uint32_t>(width)) + Be32(static_cast<std::uint32_t>(height)) +
+               std::string("\x08\x02\x00\x00\x00", 5));
+  const std::string metre = Be32(static_cast<std::uint32_t>(dots_per_metre));
+  PngChunk(png, "pHYs", metre + metre + std::string(1, '\x01'));  // per metre
+  PngChunk(png, "IDAT", packed);
+  PngChunk(png, "IEND", {});
+  return png;
+}
+
 // A figure drawn into a picture at 300 dpi, as PNG.
 std::string FigurePng(const book::Figure& figure) {
   const QSizeF mm = FigureMm(figure);
@@ -217,6 +272,7 @@ std::string FigurePng(const book::Figure& figure) {
   QImage image(pixels, QImage::Format_RGB32);
   image.fill(Qt::white);
   const int dots_per_metre = static_cast<int>(std::lround(kFigureDpi / 0.0254));
+  // The resolution the figure's type is sized for.
   image.setDotsPerMeterX(dots_per_metre);
   image.setDotsPerMeterY(dots_per_metre);
   {
@@ -225,14 +281,7 @@ std::string FigurePng(const book::Figure& figure) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawFigure(figure, painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
   }
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  // A plot is mostly white: the fastest compression makes it nearly as small as the best.
-  writer.setCompression(1);
-  if (!writer.write(image)) return {};
-  return bytes.toStdString();
+  return EncodePng(image, dots_per_metre);
 }
 
 // A picture in the text's line, as Word inserts one: `id` its relationship, `number` the figure's.
@@ -688,8 +737,15 @@ std::string DocxBytes(const book::Document& document) {
     const std::string& xml = parts.at(name);
     zip_source_t* source = zip_source_buffer(archive.get(), xml.data(), xml.size(), 0);
     if (source == nullptr) return {};
-    if (zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
       zip_source_free(source);
+      return {};
+    }
+    // A PNG is compressed already; deflating it again only costs time.
+    if (name.ends_with(".png") &&
+        zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_STORE,
+                                 0) != 0) {
       return {};
     }
   }
