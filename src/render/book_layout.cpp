@@ -173,10 +173,10 @@ class RowBox final : public Box {
 // only once the book is placed; the number never needs a line of its own.
 class ContentsBox final : public Box {
  public:
-  ContentsBox(SetText title, QFont font, double width, double padding, bool figure,
+  ContentsBox(SetText title, const QFont& font, double width, double padding, bool figure,
               std::size_t index)
       : title_(std::move(title)),
-        font_(std::move(font)),
+        font_(font),
         width_(width),
         padding_(padding),
         figure_(figure),
