@@ -472,7 +472,7 @@ class Paginator {
     if (i >= items_.size() || items_[i].break_before || depth > 8) return 0;
     const Box& box = *items_[i].box;
     const double own = box.before + (box.cuts.empty() ? box.height : box.cuts.front());
-    return own + (items_[i].keep_with_next ? Least(i + 1, depth + 1) : 0);
+    return own + (items_[i].keep_with_next ? box.after + Least(i + 1, depth + 1) : 0);
   }
 
   void Put(const Item& item, double top, double from, double to, bool repeated = false) {
@@ -489,11 +489,15 @@ class Paginator {
     const Item& item = items_[i];
     const Box& box = *item.box;
     if (item.break_before && !Page().empty()) NewPage();
-    const double need = box.before + box.height + (item.keep_with_next ? Least(i + 1) : 0);
+    const double need =
+        box.before + box.height + (item.keep_with_next ? box.after + Least(i + 1) : 0);
     double from = 0;
-    if (!Page().empty() && y_ + need > page_height_) {
+    if (y_ + need > page_height_) {
       from = Cut(item);
-      if (from == 0) NewPage();
+      if (from == 0 && !Page().empty()) {
+        NewPage();
+        from = Cut(item);  // a paragraph taller than a whole page
+      }
     }
     // A table's rows carried onto a new page have their heading row above them.
     if (item.row > 0 && Page().empty()) {

@@ -142,6 +142,29 @@ void ExpectContentsPointAtChapters(const fs::path& pdf, const std::vector<std::s
   }
 }
 
+// A paragraph three pages long, from the top of the first.
+book::Document LongParagraph() {
+  book::Document d;
+  std::string text;
+  for (int i = 0; i < 400; ++i) text += "冲刷深度按河槽一般冲刷与局部冲刷之和计算。";
+  d.blocks.push_back(book::Paragraph{Markup(text)});
+  return d;
+}
+
+// Sections of a heading and a paragraph of one to five sentences: some heading comes near the foot
+// of a page.
+book::Document ShortSections() {
+  book::Document d;
+  for (int k = 1; k <= 80; ++k) {
+    d.blocks.push_back(book::Heading{2, "节 " + std::to_string(k)});
+    std::string text;
+    for (int i = 0; i <= k % 5; ++i)
+      text += "冲刷深度按河槽一般冲刷与局部冲刷之和计算，取各式之大值。";
+    d.blocks.push_back(book::Paragraph{Markup(text)});
+  }
+  return d;
+}
+
 // The paginator's placing, against the rules of the book: table rows, formulas, headings and
 // figures whole and on their page; a table's heading row above its rows on every page they are
 // on; a heading never last on its page; every block placed, in order; the contents' pages those
@@ -152,6 +175,8 @@ struct PaginatorCase {
   int least_pages;
   int repeated_headings;  // at least
 };
+
+void PrintTo(const PaginatorCase& c, std::ostream* os) { *os << c.name; }
 
 class PaginatorTest : public ::testing::TestWithParam<PaginatorCase> {};
 
@@ -208,14 +233,16 @@ TEST_P(PaginatorTest, PlacesEveryBlockByTheRules) {
   EXPECT_GE(repeats, GetParam().repeated_headings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, PaginatorTest,
-                         ::testing::Values(PaginatorCase{"SixtyPages", LongBook(30, 45), 60, 25},
-                                           PaginatorCase{"OneLongTable", LongBook(1, 300), 8, 7},
-                                           // The figure does not fit below the page's paragraphs:
-                                           // it goes whole, with its caption, to the next page.
-                                           PaginatorCase{"FigureAfterAFullPage", LongBook(1, 5, 14),
-                                                         3, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Books, PaginatorTest,
+    ::testing::Values(PaginatorCase{"SixtyPages", LongBook(30, 45), 60, 25},
+                      PaginatorCase{"OneLongTable", LongBook(1, 300), 8, 7},
+                      // The figure does not fit below the page's paragraphs:
+                      // it goes whole, with its caption, to the next page.
+                      PaginatorCase{"FigureAfterAFullPage", LongBook(1, 5, 14), 3, 0},
+                      PaginatorCase{"ParagraphOverPages", LongParagraph(), 3, 0},
+                      PaginatorCase{"HeadingsNearTheFoot", ShortSections(), 4, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class BookFileTest : public ::testing::Test {
  protected:
