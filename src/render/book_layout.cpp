@@ -257,7 +257,8 @@ class Measurer {
                    const std::vector<std::string>& figures) {
     block_ = Placement::kContents;
     const QFont title = units_.Font(kHeadingPoints[0]);
-    Push(Text(book::Runs{{std::string(kContentsTitle)}}, title, Qt::AlignCenter), 0, Pt(12));
+    Push(Text(book::Runs{{std::string(kContentsTitle)}}, title, Qt::AlignCenter), 0, Pt(12))
+        .keep_with_next = true;
     for (std::size_t i = 0; i < chapters.size(); ++i) PushContentsLine(chapters[i], false, i);
     if (!figures.empty()) {
       Push(Text(book::Runs{{std::string(kFiguresTitle)}}, units_.Font(kHeadingPoints[1]),
