@@ -124,11 +124,13 @@ std::string PageText(const fs::path& pdf, int page) {
 }
 
 // The contents (page 2) name, in order, pages after their own on which each chapter's heading
-// (or each figure's caption) stands.
-void ExpectContentsPointAtChapters(const fs::path& pdf, const std::vector<std::string>& titles) {
+// (or each figure's caption) stands; the pages `counted` without a PDF, when given, are those.
+void ExpectContentsPointAtChapters(const fs::path& pdf, const std::vector<std::string>& titles,
+                                   const std::vector<int>& counted = {}) {
   const std::string contents = PageText(pdf, 2);
   int previous = 2;
-  for (const std::string& title : titles) {
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    const std::string& title = titles[i];
     // pdftotext sets its own spacing between words.
     const std::regex heading(std::regex_replace(title, std::regex(" +"), "\\s*"));
     std::smatch m;
@@ -138,6 +140,9 @@ void ExpectContentsPointAtChapters(const fs::path& pdf, const std::vector<std::s
     const int page = std::stoi(m[1]);
     EXPECT_GT(page, previous) << title;
     EXPECT_TRUE(std::regex_search(PageText(pdf, page), heading)) << title << " on " << page;
+    if (!counted.empty()) {
+      EXPECT_EQ(counted.at(i), page) << title;
+    }
     previous = page;
   }
 }
@@ -270,7 +275,9 @@ TEST_F(BookFileTest, PdfHoldsTheNumbersHeaderFooterAndContentsWithFontsEmbedded)
     EXPECT_TRUE(std::regex_search(PageText(pdf, page), std::regex(footer))) << footer;
   }
 
-  ExpectContentsPointAtChapters(pdf, {"1 河槽桥墩冲刷", "2 桥台冲刷"});
+  // The Word file's contents count their pages as the PDF has them, measuring without painting.
+  ExpectContentsPointAtChapters(pdf, {"1 河槽桥墩冲刷", "2 桥台冲刷"},
+                                LayOut(SampleBook(), kPdfDpi).chapter_pages);
 
   EXPECT_EQ(testing::FontsNotEmbedded(pdf), "");
   // The long table's heading row stands again above its rows on the pages after its first.
