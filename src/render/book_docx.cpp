@@ -322,10 +322,10 @@ class BodyWriter {
   void AddContents(const std::vector<std::string>& titles,
                    const std::vector<std::string>& captions) {
     out_ += Paragraph("ContentsTitle", RunXml(kContentsTitle), TakeBreak());
-    ContentsLines(titles, chapter_pages_, "_Chapter");
+    ContentsLines(titles, chapter_pages_, "_Chapter", false);
     if (!captions.empty()) {
       out_ += Paragraph("FiguresTitle", RunXml(kFiguresTitle), false);
-      ContentsLines(captions, figure_pages_, "_Figure");
+      ContentsLines(captions, figure_pages_, "_Figure", true);
     }
     break_ = true;
   }
@@ -341,13 +341,15 @@ class BodyWriter {
   static std::string Bookmark(std::size_t chapter) { return "_Chapter" + std::to_string(chapter); }
 
   // A line for each title with the page it stands on, which Word recounts on updating.
+  // `captions`: figures' captions, which may hold sub- and superscripts; headings are plain.
   void ContentsLines(const std::vector<std::string>& titles, const std::vector<int>& pages,
-                     std::string_view bookmark) {
+                     std::string_view bookmark, bool captions) {
     for (std::size_t i = 0; i < titles.size(); ++i) {
       const std::string page = i < pages.size() ? std::to_string(pages[i]) : std::string("1");
       out_ += Paragraph(
           "TOC1",
-          RunXml(titles[i]) + "<w:r><w:tab/></w:r>" +
+          (captions ? RunsXml(book::Markup(titles[i])) : RunXml(titles[i])) +
+              "<w:r><w:tab/></w:r>" +
               FieldXml("PAGEREF " + std::string(bookmark) + std::to_string(i + 1) + " \\h", page),
           false);
     }

@@ -297,8 +297,9 @@ class Measurer {
   void PushContentsLine(const std::string& title, bool figure, std::size_t index) {
     const double padding = Pt(2.5);
     const double title_width = 0.9 * width_;
-    SetText text =
-        Set(book::Runs{{title}}, body_, units_, title_width - 2 * padding, Qt::AlignLeft);
+    // A caption may hold sub- and superscripts; a heading is plain text.
+    SetText text = Set(figure ? book::Markup(title) : book::Runs{{title}}, body_, units_,
+                       title_width - 2 * padding, Qt::AlignLeft);
     Push(std::make_unique<ContentsBox>(std::move(text), body_, width_, padding, figure, index), 0,
          0);
   }

@@ -58,7 +58,7 @@ std::string FooterText(int page, int pages);
 /// The level-1 headings that the contents list, in order.
 std::vector<std::string> ChapterTitles(const book::Document& document);
 
-/// The figures' captions with their numbers, in order: "图 1 频率曲线".
+/// The figures' captions with their numbers, in order: "图 1 频率曲线" (markup as the caption's).
 std::vector<std::string> FigureCaptions(const book::Document& document);
 
 /// Where the contents go: the index of the block before which they stand (after the cover, which
