@@ -9,6 +9,8 @@
 #include <variant>
 
 #ifdef VELMORA_BOOK_FIGURES
+#include <QApplication>
+
 #include "figures/book_figure.h"
 #endif
 
@@ -625,6 +627,9 @@ std::size_t ContentsPosition(const book::Document& document) {
 
 bool DrawFigure(const book::Figure& figure, QPainter& painter, const QRectF& area) {
 #ifdef VELMORA_BOOK_FIGURES
+  // The plots are widgets: without a QApplication they would abort the program, not just the
+  // figure.
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return false;
   return PaintBookFigure(figure, painter, area);
 #else
   static_cast<void>(figure);

@@ -106,8 +106,8 @@ LaidOutBook LayOut(const book::Document& document, QPaintDevice& device);
 LaidOutBook LayOut(const book::Document& document, int dots_per_inch);
 
 /// Draws `figure` into `area` with the figures' own function; false when there is nothing to
-/// draw (the program was built without the figures, or the figure's model is empty): the book
-/// then leaves the area blank above its caption.
+/// draw (the program was built without the figures, runs without a QApplication, or the figure's
+/// model is empty): the book then leaves the area blank above its caption.
 bool DrawFigure(const book::Figure& figure, QPainter& painter, const QRectF& area);
 
 /// Paints the body of page `page` (zero-based): the painter's origin is the paper's corner.
