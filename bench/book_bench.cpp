@@ -1,31 +1,76 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole project's book: the chapter of every calculation of every calculator window, as PDF and
-// as Word, the way "导出计算书…" makes it.
+// A project's book as "导出计算书…" makes it, as PDF and as Word: the chapters of 1, 4 and 14
+// calculator windows, and a book of some sixty pages (a frequency analysis and every button of
+// every calculator with each option), and a figure alone. Each reports its pages and the time per
+// page, which should not grow with the book.
 #include <benchmark/benchmark.h>
 
+#ifdef VELMORA_BOOK_FIGURES
+#include <QApplication>
+#else
 #include <QGuiApplication>
+#endif
 
 #include "common/press.h"
 #include "common/registry.h"
+#include "compose/book_figures.h"
+#include "compose/frequency_chapter.h"
 #include "compose/press_chapter.h"
 #include "compose/project_book.h"
 #include "project/project.h"
 #include "render/book_docx.h"
+#include "render/book_layout.h"
 #include "render/book_pdf.h"
 
 namespace velmora {
 namespace {
 
-// Every calculating button of every calculator, pressed on the window's defaults.
-book::Document WholeBook() {
-  std::vector<book::Document> chapters;
+// The first `windows` calculators of the menu, each pressed on its defaults (the last option on).
+Project WindowsProject(int windows) {
+  Project project;
+  project.info = {.name = "清水河大桥工程", .bridge = "清水河大桥", .date = "2026年12月10日"};
+  for (const Window* window : AllWindows()) {
+    if (static_cast<int>(project.windows.size()) == windows) break;
+    if (!KeepsState(*window)) continue;
+    const std::vector<const Button*> buttons = book::CalculatingButtons(*window);
+    if (buttons.empty()) continue;
+    WindowState held{.form = DefaultState(*window), .pressed = std::string(buttons[0]->control)};
+    if (!Options(*window).empty()) {
+      held.form.selected_option = std::string(Options(*window).back()->control);
+    }
+    project.windows[std::string(window->form)] = held;
+  }
+  return project;
+}
+
+// The frequency analysis of `years` of floods.
+std::shared_ptr<Project> FrequencyProject(int years) {
+  auto project = std::make_shared<Project>();
+  for (int year = 0; year < years; ++year) {
+    // Floods scattered about 2,000 m³/s, none equal.
+    const int flood = 800 + (year * 7919) % 3000 + year % 13;
+    project->frequency.rows.push_back({std::to_string(1500 + year), std::to_string(flood), "实测"});
+  }
+  project->frequency.calculated = true;
+  return project;
+}
+
+// Some sixty pages: the frequency analysis of six centuries of floods, then every calculating
+// button of every calculator pressed on the window's defaults with each of its options in turn,
+// each its own chapter.
+book::Document LongProjectBook() {
+  std::vector<book::Document> chapters{book::FrequencyChapter(FrequencyProject(600)->frequency)};
   for (const Window* window : AllWindows()) {
     if (window->kind != WindowKind::kCalculator) continue;
-    FormState state = DefaultState(*window);
-    if (!Options(*window).empty())
-      state.selected_option = std::string(Options(*window).back()->control);
-    for (const Button* button : book::CalculatingButtons(*window)) {
-      chapters.push_back(book::PressChapter(*window, button->control, state));
+    std::vector<std::string> options;
+    for (const auto* option : Options(*window)) options.emplace_back(option->control);
+    if (options.empty()) options.emplace_back();
+    for (const std::string& option : options) {
+      FormState state = DefaultState(*window);
+      state.selected_option = option;
+      for (const Button* button : book::CalculatingButtons(*window)) {
+        chapters.push_back(book::PressChapter(*window, button->control, state));
+      }
     }
   }
   const book::CoverInfo info{.project_name = "清水河大桥工程",
@@ -39,21 +84,23 @@ book::Document WholeBook() {
   return book::AssembleProjectBook(info, chapters);
 }
 
-// What 导出计算书… does: every calculator in a project, recalculated in the chain's order, its
-// chapters, the chain's checks and the scour summary.
+// The book a benchmark's argument names: 0 the long project, else a number of windows.
+book::Document BookOf(std::int64_t argument) {
+  if (argument == 0) return LongProjectBook();
+  return book::ProjectBook(WindowsProject(static_cast<int>(argument))).value_or(book::Document{});
+}
+
+void CountPages(benchmark::State& state, const book::Document& book) {
+  const double pages = static_cast<double>(render::LayOut(book, render::kPdfDpi).pages.size());
+  state.counters["pages"] = pages;
+  state.counters["per_page"] = benchmark::Counter(
+      pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// What 导出计算书… does before rendering: every calculator of the project recalculated in the
+// chain's order, its chapters, the chain's checks and the scour summary.
 void BM_ProjectBook(benchmark::State& state) {
-  Project project;
-  project.info = {.name = "清水河大桥工程", .bridge = "清水河大桥", .date = "2026年12月10日"};
-  for (const Window* window : AllWindows()) {
-    if (window->kind != WindowKind::kCalculator || !KeepsState(*window)) continue;
-    const std::vector<const Button*> buttons = book::CalculatingButtons(*window);
-    if (buttons.empty()) continue;
-    WindowState held{.form = DefaultState(*window), .pressed = std::string(buttons[0]->control)};
-    if (!Options(*window).empty()) {
-      held.form.selected_option = std::string(Options(*window).back()->control);
-    }
-    project.windows[std::string(window->form)] = held;
-  }
+  const Project project = WindowsProject(static_cast<int>(state.range(0)));
   std::size_t blocks = 0;
   for (auto _ : state) {
     const auto book = book::ProjectBook(project);
@@ -63,31 +110,74 @@ void BM_ProjectBook(benchmark::State& state) {
   state.counters["windows"] = static_cast<double>(project.windows.size());
   state.counters["blocks"] = static_cast<double>(blocks);
 }
-BENCHMARK(BM_ProjectBook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectBook)->Arg(14)->Unit(benchmark::kMillisecond);
 
-void BM_WholeBookAssembled(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(WholeBook());
+void BM_ProjectPdf(benchmark::State& state) {
+  const book::Document book = BookOf(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(render::PdfBytes(book));
+  CountPages(state, book);
 }
-BENCHMARK(BM_WholeBookAssembled)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProjectPdf)
+    ->ArgName("windows")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(14)
+    ->Arg(0)  // the long project
+    ->Unit(benchmark::kMillisecond);
 
-void BM_WholeBookPdf(benchmark::State& state) {
-  const book::Document book = WholeBook();
+void BM_ProjectDocx(benchmark::State& state) {
+  const book::Document book = BookOf(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(render::DocxBytes(book));
+  CountPages(state, book);
+}
+BENCHMARK(BM_ProjectDocx)
+    ->ArgName("windows")
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(14)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+
+// The frequency analysis's figure alone: what each figure adds to a book, drawn as vector paths
+// into the PDF and as a 300 dpi PNG into Word.
+book::Document FigureBook() {
+  book::Document book;
+  book.blocks.push_back(book::ProjectFigure(book::FigureKind::kFrequency, "洪水频率曲线", 0.75,
+                                            FrequencyProject(100)));
+  return book;
+}
+
+void BM_FigurePdf(benchmark::State& state) {
+  const book::Document book = FigureBook();
   for (auto _ : state) benchmark::DoNotOptimize(render::PdfBytes(book));
 }
-BENCHMARK(BM_WholeBookPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FigurePdf)->Unit(benchmark::kMillisecond);
 
-void BM_WholeBookDocx(benchmark::State& state) {
-  const book::Document book = WholeBook();
+void BM_FigureDocx(benchmark::State& state) {
+  const book::Document book = FigureBook();
   for (auto _ : state) benchmark::DoNotOptimize(render::DocxBytes(book));
 }
-BENCHMARK(BM_WholeBookDocx)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FigureDocx)->Unit(benchmark::kMillisecond);
+
+// The paginator alone: the part of both that grows with the book.
+void BM_ProjectLayOut(benchmark::State& state) {
+  const book::Document book = BookOf(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(render::LayOut(book, render::kPdfDpi));
+  CountPages(state, book);
+}
+BENCHMARK(BM_ProjectLayOut)->ArgName("windows")->Arg(14)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The figures' plots are widgets.
+#ifdef VELMORA_BOOK_FIGURES
+  QApplication app(argc, argv);
+#else
   QGuiApplication app(argc, argv);
+#endif
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/book_mode.h"
 
+#ifdef VELMORA_BOOK_FIGURES
+#include <QApplication>
+#else
 #include <QGuiApplication>
+#endif
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -23,9 +27,15 @@ int WriteBookFile(const book::Document& document, const std::string& path, std::
     err << "velmora-calc: " << path << ": 计算书只能保存为 .pdf 或 .docx 文件\n";
     return kBookNotWritten;
   }
-  // Fonts need a QGuiApplication; a book needs no display. Qt's own warnings (a missing
-  // runtime folder, say) are no concern of the runner's output.
-  std::unique_ptr<QGuiApplication> app;
+  // Fonts need a QGuiApplication, and the figures, drawn by plot widgets, a QApplication; a book
+  // needs no display. Qt's own warnings (a missing runtime folder, say) are no concern of the
+  // runner's output.
+#ifdef VELMORA_BOOK_FIGURES
+  using Application = QApplication;
+#else
+  using Application = QGuiApplication;
+#endif
+  std::unique_ptr<Application> app;
   if (QGuiApplication::instance() == nullptr) {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
       if (type == QtCriticalMsg || type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(text));
@@ -37,7 +47,7 @@ int WriteBookFile(const book::Document& document, const std::string& path, std::
     static int argc = 1;
     static char name[] = "velmora-calc";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    app = std::make_unique<Application>(argc, argv);
   }
   if (const auto reason = render::WriteBook(document, path)) {
     err << "velmora-calc: " << path << ": " << *reason << '\n';

@@ -2,10 +2,12 @@
 #include "render/book_docx.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QPdfWriter>
+#include <QImage>
+#include <QPainter>
 #include <cmath>
 #include <memory>
 #include <variant>
@@ -193,33 +195,172 @@ std::string Cell(int twips, std::string_view paragraph, std::string_view borders
          "</w:tc>";
 }
 
+// Pixels of a figure's picture: 300 dpi, as a printer wants.
+constexpr double kFigureDpi = 300.0;
+constexpr double kEmuPerMm = 36000.0;
+
+// The size of a figure's picture in millimetres: the text's width at its aspect, narrowed when
+// that would be taller than most of a page.
+QSizeF FigureMm(const book::Figure& figure) {
+  const double width = kPageWidthMm - kLeftMm - kRightMm;
+  const double aspect = figure.aspect > 0 ? figure.aspect : 0.5;
+  const double tallest = 0.8 * (kPageHeightMm - kTopMm - kBottomMm);
+  return width * aspect > tallest ? QSizeF(tallest / aspect, tallest)
+                                  : QSizeF(width, width * aspect);
+}
+
+// Appends a PNG chunk: its length, type, data and the CRC of type and data.
+void PngChunk(std::string& png, std::string_view type, std::string_view data) {
+  const auto be32 = [&png](std::uint32_t n) {
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((n >> shift) & 0xFF);
+  };
+  be32(static_cast<std::uint32_t>(data.size()));
+  const std::size_t start = png.size();
+  png += type;
+  png += data;
+  const auto* bytes = reinterpret_cast<const Bytef*>(png.data() + start);
+  be32(static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(png.size() - start))));
+}
+
+std::string Be32(std::uint32_t n) {
+  return {static_cast<char>(n >> 24), static_cast<char>((n >> 16) & 0xFF),
+          static_cast<char>((n >> 8) & 0xFF), static_cast<char>(n & 0xFF)};
+}
+
+// An RGB picture as PNG: rows unfiltered and deflated at the fastest level. A plot is mostly
+// white, which that packs nearly as small as the best, at a fraction of the time Qt's writer
+// takes choosing a filter for every row.
+std::string EncodePng(const QImage& image, int dots_per_metre) {
+  const auto width = static_cast<std::size_t>(image.width());
+  const auto height = static_cast<std::size_t>(image.height());
+  std::string raw(height * (1 + 3 * width), '\0');
+  char* out = raw.data();
+  for (std::size_t y = 0; y < height; ++y) {
+    *out++ = 0;  // no filter
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
+    for (std::size_t x = 0; x < width; ++x) {
+      *out++ = static_cast<char>(qRed(line[x]));
+      *out++ = static_cast<char>(qGreen(line[x]));
+      *out++ = static_cast<char>(qBlue(line[x]));
+    }
+  }
+  uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
+  std::string packed(packed_size, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packed_size,
+                reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                Z_BEST_SPEED) != Z_OK) {
+    return {};
+  }
+  packed.resize(packed_size);
+  std::string png = "\x89PNG\r\n\x1a\n";
+  // Width, height, 8 bits, truecolour, deflate, no filter method, no interlace.
+  PngChunk(png, "IHDR",
+           Be32(static_cast<std::uint32_t>(width)) + Be32(static_cast<std::uint32_t>(height)) +
+               std::string("\x08\x02\x00\x00\x00", 5));
+  const std::string metre = Be32(static_cast<std::uint32_t>(dots_per_metre));
+  PngChunk(png, "pHYs", metre + metre + std::string(1, '\x01'));  // per metre
+  PngChunk(png, "IDAT", packed);
+  PngChunk(png, "IEND", {});
+  return png;
+}
+
+// A figure drawn into a picture at 300 dpi, as PNG.
+std::string FigurePng(const book::Figure& figure) {
+  const QSizeF mm = FigureMm(figure);
+  const QSize pixels(static_cast<int>(std::lround(mm.width() / 25.4 * kFigureDpi)),
+                     static_cast<int>(std::lround(mm.height() / 25.4 * kFigureDpi)));
+  QImage image(pixels, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const int dots_per_metre = static_cast<int>(std::lround(kFigureDpi / 0.0254));
+  // The resolution the figure's type is sized for.
+  image.setDotsPerMeterX(dots_per_metre);
+  image.setDotsPerMeterY(dots_per_metre);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DrawFigure(figure, painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+  }
+  return EncodePng(image, dots_per_metre);
+}
+
+// A picture in the text's line, as Word inserts one: `id` its relationship, `number` the figure's.
+std::string InlinePicture(std::string_view id, int number, QSizeF mm) {
+  const std::string cx = N(mm.width() * kEmuPerMm);
+  const std::string cy = N(mm.height() * kEmuPerMm);
+  const std::string n = std::to_string(number);
+  return "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+         "<wp:extent cx=\"" +
+         cx + "\" cy=\"" + cy + "\"/><wp:docPr id=\"" + n + "\" name=\"图 " + n +
+         "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks "
+         "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+         "noChangeAspect=\"1\"/></wp:cNvGraphicFramePr><a:graphic "
+         "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:graphicData "
+         "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic "
+         "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:nvPicPr>"
+         "<pic:cNvPr id=\"" +
+         n + "\" name=\"figure" + n +
+         ".png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + std::string(id) +
+         "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off "
+         "x=\"0\" y=\"0\"/><a:ext cx=\"" +
+         cx + "\" cy=\"" + cy +
+         "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+         "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+}
+
 // The body of word/document.xml, block by block.
 class BodyWriter {
  public:
-  explicit BodyWriter(const std::vector<int>& chapter_pages) : chapter_pages_(chapter_pages) {}
+  BodyWriter(const std::vector<int>& chapter_pages, const std::vector<int>& figure_pages)
+      : chapter_pages_(chapter_pages), figure_pages_(figure_pages) {}
 
   void Add(const book::Block& block, bool cover) {
     cover_ = cover;
     std::visit([this](const auto& b) { AddBlock(b); }, block);
   }
 
-  void AddContents(const std::vector<std::string>& titles) {
+  void AddContents(const std::vector<std::string>& titles,
+                   const std::vector<std::string>& captions) {
     out_ += Paragraph("ContentsTitle", RunXml(kContentsTitle), TakeBreak());
-    for (std::size_t i = 0; i < titles.size(); ++i) {
-      const std::string page =
-          i < chapter_pages_.size() ? std::to_string(chapter_pages_[i]) : std::string("1");
-      out_ += Paragraph("TOC1",
-                        RunXml(titles[i]) + "<w:r><w:tab/></w:r>" +
-                            FieldXml("PAGEREF " + Bookmark(i + 1) + " \\h", page),
-                        false);
+    ContentsLines(titles, chapter_pages_, "_Chapter", false);
+    if (!captions.empty()) {
+      out_ += Paragraph("FiguresTitle", RunXml(kFiguresTitle), false);
+      ContentsLines(captions, figure_pages_, "_Figure", true);
     }
     break_ = true;
   }
 
   std::string Take() { return std::move(out_); }
 
+  /// The figures in order, for their pictures.
+  const std::vector<const book::Figure*>& figures() const { return figures_; }
+
+  static std::string FigureId(std::size_t number) { return "rIdFigure" + std::to_string(number); }
+
  private:
   static std::string Bookmark(std::size_t chapter) { return "_Chapter" + std::to_string(chapter); }
+
+  // A line for each title with the page it stands on, which Word recounts on updating.
+  // `captions`: figures' captions, which may hold sub- and superscripts; headings are plain.
+  void ContentsLines(const std::vector<std::string>& titles, const std::vector<int>& pages,
+                     std::string_view bookmark, bool captions) {
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+      const std::string page = i < pages.size() ? std::to_string(pages[i]) : std::string("1");
+      out_ += Paragraph(
+          "TOC1",
+          (captions ? RunsXml(book::Markup(titles[i])) : RunXml(titles[i])) +
+              "<w:r><w:tab/></w:r>" +
+              FieldXml("PAGEREF " + std::string(bookmark) + std::to_string(i + 1) + " \\h", page),
+          false);
+    }
+  }
+
+  // A bookmark around `content` for the contents' references; ids are unique across the body.
+  std::string Bookmarked(const std::string& name, const std::string& content) {
+    const std::string id = std::to_string(++bookmarks_);
+    return "<w:bookmarkStart w:id=\"" + id + "\" w:name=\"" + name + "\"/>" + content +
+           "<w:bookmarkEnd w:id=\"" + id + "\"/>";
+  }
 
   bool TakeBreak() { return std::exchange(break_, false); }
 
@@ -239,12 +380,7 @@ class BodyWriter {
     }
     const int level = std::clamp(heading.level, 1, 3);
     std::string content = RunXml(heading.text);
-    if (level == 1) {
-      ++chapters_;
-      const std::string id = std::to_string(chapters_);
-      content = "<w:bookmarkStart w:id=\"" + id + "\" w:name=\"" + Bookmark(chapters_) + "\"/>" +
-                content + "<w:bookmarkEnd w:id=\"" + id + "\"/>";
-    }
+    if (level == 1) content = Bookmarked(Bookmark(++chapters_), content);
     out_ += Paragraph("Heading" + std::to_string(level), content, TakeBreak());
   }
 
@@ -252,9 +388,18 @@ class BodyWriter {
     out_ += Paragraph(cover_ ? "CoverLine" : "", RunsXml(paragraph.runs), TakeBreak());
   }
 
-  // Until figures are embedded the caption holds their place.
+  // The picture in a paragraph of its own, kept with its caption below.
   void AddBlock(const book::Figure& figure) {
-    AddBlock(book::Paragraph{book::Markup(figure.caption)});
+    figures_.push_back(&figure);
+    const std::size_t number = figures_.size();
+    out_ += Paragraph("Figure",
+                      InlinePicture(FigureId(number), static_cast<int>(number), FigureMm(figure)),
+                      TakeBreak());
+    const std::string caption = "图 " + std::to_string(number) + " ";
+    out_ += Paragraph("Caption",
+                      Bookmarked("_Figure" + std::to_string(number),
+                                 RunXml(caption) + RunsXml(book::Markup(figure.caption))),
+                      false);
   }
 
   void AddBlock(const book::FormulaLine& formula) {
@@ -315,23 +460,35 @@ class BodyWriter {
   void AddBlock(const book::PageBreak&) { break_ = true; }
 
   const std::vector<int>& chapter_pages_;
+  const std::vector<int>& figure_pages_;
+  std::vector<const book::Figure*> figures_;
+  int bookmarks_ = 0;
   std::string out_;
   bool cover_ = false;
   bool break_ = false;
   std::size_t chapters_ = 0;
 };
 
-std::string DocumentXml(const book::Document& document, const std::vector<int>& chapter_pages) {
-  BodyWriter body(chapter_pages);
+// The document's body; `figures` receives the figures in order, whose pictures it refers to.
+std::string DocumentXml(const book::Document& document, const std::vector<int>& chapter_pages,
+                        const std::vector<int>& figure_pages,
+                        std::vector<const book::Figure*>& figures) {
+  BodyWriter body(chapter_pages, figure_pages);
+  const auto add_contents = [&] {
+    body.AddContents(ChapterTitles(document), FigureCaptions(document));
+  };
   const std::size_t contents_at =
       document.table_of_contents ? ContentsPosition(document) : document.blocks.size() + 1;
   for (std::size_t i = 0; i < document.blocks.size(); ++i) {
-    if (i == contents_at) body.AddContents(ChapterTitles(document));
+    if (i == contents_at) add_contents();
     body.Add(document.blocks[i], i < contents_at && contents_at <= document.blocks.size());
   }
-  if (contents_at == document.blocks.size()) body.AddContents(ChapterTitles(document));
+  if (contents_at == document.blocks.size()) add_contents();
+  figures = body.figures();
   std::string out = std::string(kXmlDeclaration) + "<w:document " + std::string(kWordNamespaces) +
-                    "><w:body>" + body.Take();
+                    " xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                    "wordprocessingDrawing\"><w:body>" +
+                    body.Take();
   // The last paragraph of a Word body may not be a table.
   out += "<w:p/>";
   out +=
@@ -392,6 +549,19 @@ std::string StylesXml() {
   out += StyleXml("ContentsTitle", "TOC Heading",
                   "<w:spacing w:after=\"240\"/>" + std::string(kNoIndent) + std::string(kCentre),
                   hei + Size(kHeadingPoints[0]));
+  out += StyleXml("FiguresTitle", "Table of Figures Heading",
+                  "<w:keepNext/><w:spacing w:before=\"240\" w:after=\"120\"/>" +
+                      std::string(kNoIndent) + std::string(kCentre),
+                  hei + Size(kHeadingPoints[1]));
+  out += StyleXml("Figure", "Figure",
+                  "<w:keepNext/><w:spacing w:before=\"120\" w:after=\"60\" w:line=\"240\" "
+                  "w:lineRule=\"auto\"/>" +
+                      std::string(kNoIndent) + std::string(kCentre),
+                  "");
+  out += StyleXml(
+      "Caption", "caption",
+      "<w:keepLines/><w:spacing w:after=\"120\"/>" + std::string(kNoIndent) + std::string(kCentre),
+      "");
   out += StyleXml("TOC1", "toc 1",
                   "<w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"" + N(kBodyTwips) +
                       "\"/></w:tabs>" + std::string(kNoIndent),
@@ -472,7 +642,8 @@ std::string ContentTypesXml() {
          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
          "<Default Extension=\"rels\" "
          "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>" +
+         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+         "<Default Extension=\"png\" ContentType=\"image/png\"/>" +
          override_for("/word/document.xml",
                       std::string(kWord) + "wordprocessingml.document.main+xml") +
          override_for("/word/styles.xml", std::string(kWord) + "wordprocessingml.styles+xml") +
@@ -495,7 +666,8 @@ struct SourceFree {
 }  // namespace
 
 std::map<std::string, std::string> DocxParts(const book::Document& document,
-                                             const std::vector<int>& chapter_pages) {
+                                             const std::vector<int>& chapter_pages,
+                                             const std::vector<int>& figure_pages) {
   const std::string office = std::string(kRelationships);
   std::map<std::string, std::string> parts;
   parts["[Content_Types].xml"] = ContentTypesXml();
@@ -506,12 +678,19 @@ std::map<std::string, std::string> DocxParts(const book::Document& document,
                    "core-properties",
                    "docProps/core.xml") +
       Relationship("rId3", office + "extended-properties", "docProps/app.xml"));
+  std::vector<const book::Figure*> figures;
+  parts["word/document.xml"] = DocumentXml(document, chapter_pages, figure_pages, figures);
+  std::string media;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const std::string name = "media/figure" + std::to_string(i + 1) + ".png";
+    parts["word/" + name] = FigurePng(*figures[i]);
+    media += Relationship(BodyWriter::FigureId(i + 1), office + "image", name);
+  }
   parts["word/_rels/document.xml.rels"] =
       Relationships(Relationship("rIdStyles", office + "styles", "styles.xml") +
                     Relationship("rIdSettings", office + "settings", "settings.xml") +
                     Relationship("rIdHeader", office + "header", "header1.xml") +
-                    Relationship("rIdFooter", office + "footer", "footer1.xml"));
-  parts["word/document.xml"] = DocumentXml(document, chapter_pages);
+                    Relationship("rIdFooter", office + "footer", "footer1.xml") + media);
   parts["word/styles.xml"] = StylesXml();
   parts["word/settings.xml"] =
       std::string(kXmlDeclaration) + "<w:settings " + std::string(kWordNamespaces) +
@@ -530,16 +709,12 @@ std::map<std::string, std::string> DocxParts(const book::Document& document,
 }
 
 std::string DocxBytes(const book::Document& document) {
-  // The contents' page numbers as the PDF has them; Word and Writer recount them on updating.
-  std::vector<int> pages;
-  if (document.table_of_contents) {
-    QBuffer sink;
-    sink.open(QIODevice::WriteOnly);
-    QPdfWriter measure(&sink);
-    measure.setResolution(600);
-    pages = LayOut(document, measure).chapter_pages;
-  }
-  const std::map<std::string, std::string> parts = DocxParts(document, pages);
+  // The contents show the pages the PDF has, from the same paginator, which measures the text
+  // without painting it; the fields recount them when Word or Writer updates them.
+  LaidOutBook laid_out;
+  if (document.table_of_contents) laid_out = LayOut(document, kPdfDpi);
+  const std::map<std::string, std::string> parts =
+      DocxParts(document, laid_out.chapter_pages, laid_out.figure_pages);
 
   zip_error_t error;
   zip_error_init(&error);
@@ -564,8 +739,15 @@ std::string DocxBytes(const book::Document& document) {
     const std::string& xml = parts.at(name);
     zip_source_t* source = zip_source_buffer(archive.get(), xml.data(), xml.size(), 0);
     if (source == nullptr) return {};
-    if (zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
       zip_source_free(source);
+      return {};
+    }
+    // A PNG is compressed already; deflating it again only costs time.
+    if (name.ends_with(".png") &&
+        zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_STORE,
+                                 0) != 0) {
       return {};
     }
   }

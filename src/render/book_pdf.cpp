@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/book_pdf.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
 
 #include "render/book_layout.h"
 
@@ -49,9 +47,7 @@ int PaintBook(const book::Document& document, QPagedPaintDevice& device) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                    QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
   const LaidOutBook book = LayOut(document, device);
-  QTextDocument& text = *book.text;
-  const int pages = text.pageCount();
-  const QSizeF body = text.pageSize();
+  const int pages = static_cast<int>(book.pages.size());
 
   QPainter painter;
   if (!painter.begin(&device)) return 0;
@@ -59,15 +55,7 @@ int PaintBook(const book::Document& document, QPagedPaintDevice& device) {
   for (int page = 0; page < pages; ++page) {
     if (page > 0 && !device.newPage()) return 0;
     PaintMargins(painter, document.page_header, page + 1, pages, book.dots_per_mm);
-    // The body: the laid-out text shifted up by the pages before, clipped to this page.
-    painter.save();
-    painter.translate(kLeftMm * book.dots_per_mm, kTopMm * book.dots_per_mm - page * body.height());
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, page * body.height(), body.width(), body.height());
-    context.palette.setColor(QPalette::Text, Qt::black);
-    painter.setClipRect(context.clip);
-    text.documentLayout()->draw(&painter, context);
-    painter.restore();
+    PaintPage(book, page, painter);
   }
   return painter.end() ? pages : 0;
 }
@@ -78,7 +66,7 @@ QByteArray PdfBytes(const book::Document& document) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setResolution(600);
+    writer.setResolution(kPdfDpi);
     writer.setTitle(Q(document.title));
     writer.setCreator(QStringLiteral("Velmora"));
     if (PaintBook(document, writer) == 0) return {};

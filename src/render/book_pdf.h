@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The calculation book on paper: laid out with QTextDocument and painted page by page, so that
-// the PDF, the printer and the print preview show the same pages.
+// The calculation book on paper: laid out by the book's paginator and painted page by page, so
+// that the PDF, the printer and the print preview show the same pages.
 #pragma once
 
 #include <QByteArray>
