@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
+#include <iterator>
 
 #include "figures/figure_text.h"
 #include "frequency/frequency_texts.h"
@@ -68,10 +69,15 @@ void DrawFrequencyFigure(QCustomPlot& plot, const FrequencyResult& result) {
     plot.plotLayout()->simplify();
   }
 
-  // The paper: P along the bottom at the normal quantile, the usual ticks, a grid on each.
+  // The paper: P along the bottom at the normal quantile, the usual ticks, a grid on each. A
+  // narrow plot (the book's) labels only every other tick where the tails and the middle crowd.
+  const bool narrow = plot.width() < 640;
+  static constexpr double kNarrowLabels[] = {0.01, 0.1, 1, 5, 20, 50, 80, 95, 99, 99.9};
   auto ticker = QSharedPointer<QCPAxisTickerText>::create();
   for (const double p : ProbabilityPaperTicks()) {
-    ticker->addTick(ProbabilityPaperX(p), PercentText(p));
+    const bool labelled = !narrow || std::find(std::begin(kNarrowLabels), std::end(kNarrowLabels),
+                                               p) != std::end(kNarrowLabels);
+    ticker->addTick(ProbabilityPaperX(p), labelled ? PercentText(p) : QString());
   }
   plot.xAxis->setTicker(ticker);
   plot.xAxis->setLabel(Q("频率 P（%）"));
@@ -135,9 +141,13 @@ void DrawFrequencyFigure(QCustomPlot& plot, const FrequencyResult& result) {
   for (const DesignRow& row : result.design) {
     const double px = ProbabilityPaperX(DesignProbability(row.p_percent));
     design->addData(px, row.q);
+    // Left of and below its point, under the falling curve; a rare flood's, near the paper's
+    // left edge, right of and above it instead, so that it is not cut off.
+    const bool rare = row.p_percent < 1.0;
     AddLabel(plot, px, row.q,
              Q("Q") + PercentText(row.p_percent) + Q("%=") + QString::number(row.q, 'f', 0),
-             kDesign, Qt::AlignRight | Qt::AlignTop, QMargins(0, 4, 8, 0));
+             kDesign, rare ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignRight | Qt::AlignTop,
+             rare ? QMargins(8, 0, 0, 4) : QMargins(0, 4, 8, 0));
   }
 
   // Q from zero to the top of the band within the paper, or the largest flood.
