@@ -21,6 +21,7 @@
 #include "render/book_docx.h"
 #include "render/book_layout.h"
 #include "render/book_pdf.h"
+#include "tests/chain/fixture_projects.h"
 
 namespace velmora {
 namespace {
@@ -85,8 +86,17 @@ book::Document LongProjectBook() {
 }
 
 // The book a benchmark's argument names: 0 the long project, else a number of windows.
+// A whole bridge with every figure: the frequency analysis handing over the design discharge,
+// the surveyed section, the trial, the opening, the layout, the scour windows and the summary.
+Project WholeBridge() {
+  Project project = BridgeProject("89");
+  project.frequency = HistoryTexts(366.74 / ChosenQ(HistoryTexts()));
+  return project;
+}
+
 book::Document BookOf(std::int64_t argument) {
   if (argument == 0) return LongProjectBook();
+  if (argument < 0) return book::ProjectBook(WholeBridge()).value_or(book::Document{});
   return book::ProjectBook(WindowsProject(static_cast<int>(argument))).value_or(book::Document{});
 }
 
@@ -119,6 +129,7 @@ void BM_ProjectPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectPdf)
     ->ArgName("windows")
+    ->Arg(-1)  // the whole bridge, with its five figures
     ->Arg(1)
     ->Arg(4)
     ->Arg(14)
@@ -132,6 +143,7 @@ void BM_ProjectDocx(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectDocx)
     ->ArgName("windows")
+    ->Arg(-1)
     ->Arg(1)
     ->Arg(4)
     ->Arg(14)

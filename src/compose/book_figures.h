@@ -6,6 +6,7 @@
 #include <string>
 
 #include "book/document.h"
+#include "frequency/frequency_analysis.h"
 #include "project/project.h"
 
 namespace velmora::book {
@@ -13,14 +14,21 @@ namespace velmora::book {
 /// The source of every figure of a project's book: the project as recalculated for the book,
 /// shared by all of its figures.
 struct ProjectFigureSource final : FigureSource {
-  explicit ProjectFigureSource(std::shared_ptr<const Project> p) : project(std::move(p)) {}
+  explicit ProjectFigureSource(std::shared_ptr<const Project> p,
+                               std::shared_ptr<const FrequencyResult> f = nullptr)
+      : project(std::move(p)), frequency(std::move(f)) {}
   std::shared_ptr<const Project> project;
+  /// The project's frequency analysis as the book computed it: every rendering of the curve draws
+  /// this one instead of fitting the series again.
+  std::shared_ptr<const FrequencyResult> frequency;
 };
 
 inline Figure ProjectFigure(FigureKind kind, std::string caption, double aspect,
-                            std::shared_ptr<const Project> project) {
-  return Figure{kind, std::move(caption), aspect,
-                std::make_shared<const ProjectFigureSource>(std::move(project))};
+                            std::shared_ptr<const Project> project,
+                            std::shared_ptr<const FrequencyResult> frequency = nullptr) {
+  return Figure{
+      kind, std::move(caption), aspect,
+      std::make_shared<const ProjectFigureSource>(std::move(project), std::move(frequency))};
 }
 
 }  // namespace velmora::book

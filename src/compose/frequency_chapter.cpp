@@ -184,7 +184,8 @@ book::Document FrequencyChapter(const FrequencyTexts& texts) {
     FrequencyTexts fitted_texts = texts;
     fitted_texts.by_hand.reset();
     const FrequencyResult fitted = AnalyseFrequency(fitted_texts);
-    const FrequencyResult adopted = AnalyseFrequency(texts);
+    // Fitted and adopted are one analysis unless the curve was set by hand.
+    const FrequencyResult adopted = texts.by_hand ? AnalyseFrequency(texts) : fitted;
     Series(adopted.series, texts.sample, blocks);
     MomentFormulas(adopted.series, blocks);
     Fit(fitted, adopted, blocks);

@@ -367,15 +367,14 @@ std::optional<book::Document> ProjectBook(const Project& recalculated,
   if (frequency) {
     book::Document chapter = FrequencyChapter(recalculated.frequency);
     // A series that does not analyse has no curve: its chapter says why.
-    bool analysed = true;
+    std::shared_ptr<const FrequencyResult> analysed;
     try {
-      AnalyseFrequency(recalculated.frequency);
+      analysed = std::make_shared<const FrequencyResult>(AnalyseFrequency(recalculated.frequency));
     } catch (const FrequencyError&) {
-      analysed = false;
     }
     if (analysed) {
-      AddBeforeNotes(chapter,
-                     {book::ProjectFigure(book::FigureKind::kFrequency, "频率曲线", 0.7, figures)});
+      AddBeforeNotes(chapter, {book::ProjectFigure(book::FigureKind::kFrequency, "频率曲线", 0.7,
+                                                   figures, analysed)});
     }
     chapters.push_back(std::move(chapter));
     handed.Add(chain::PressFrequencyHandOver(recalculated.frequency).effects, "频率分析",

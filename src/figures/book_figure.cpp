@@ -93,11 +93,16 @@ QPicture PlotPicture(QSize size, const Draw& draw) {
 // A long ground at about the points a 600 dpi print can show across the plot.
 constexpr int kPrintColumns = 4000;
 
-bool PaintPlot(const Project& project, book::FigureKind kind, QPainter& painter,
+bool PaintPlot(const book::ProjectFigureSource& source, book::FigureKind kind, QPainter& painter,
                const QRectF& area) {
+  const Project& project = *source.project;
   const QSize size = LaidOutSize(area, kPlotWidth);
   if (kind == book::FigureKind::kFrequency) {
     if (!project.frequency.calculated) return false;
+    if (source.frequency != nullptr) {
+      Replay(painter, area, FrequencyBookFigure(*source.frequency, size), size);
+      return true;
+    }
     FrequencyResult result;
     try {
       result = AnalyseFrequency(project.frequency);
@@ -167,7 +172,7 @@ bool PaintBookFigure(const book::Figure& figure, QPainter& painter, const QRectF
     case book::FigureKind::kRating:
     case book::FigureKind::kFrequency:
 #if VELMORA_HAS_PLOTS
-      return PaintPlot(project, figure.kind, painter, area);
+      return PaintPlot(*source, figure.kind, painter, area);
 #else
       return false;  // a build without the plots
 #endif
