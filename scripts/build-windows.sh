@@ -60,6 +60,9 @@ install_packages() {
     $SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
       --no-install-recommends "${missing[@]}"
   fi
+  # The Linux reference build (the JSON compared, the host tools) needs what every Linux build of
+  # the program needs: libzip, pkg-config, QCustomPlot and the rest.
+  "$repo/scripts/install-deps.sh"
 }
 
 # --- 2. Qt sources through a private deb-src list -----------------------------------------------
@@ -102,12 +105,9 @@ if command -v ccache >/dev/null; then
 fi
 
 # --- 3. The static Qt for MinGW ----------------------------------------------------------------
-# Qt Charts only when the program uses it: its source is a package of its own.
-uses_charts() { grep -rqsE 'COMPONENTS[^)]*Charts' "$repo/src" "$repo/tools"; }
-
 build_qt() {
-  local base_stamp=$qt_prefix/.velmora-qtbase charts_stamp=$qt_prefix/.velmora-qtcharts
-  if [[ -f $base_stamp ]] && { [[ -f $charts_stamp ]] || ! uses_charts; }; then
+  local base_stamp=$qt_prefix/.velmora-qtbase plot_stamp=$qt_prefix/.velmora-qcustomplot
+  if [[ -f $base_stamp && -f $plot_stamp ]]; then
     echo "Static Qt for Windows: $qt_prefix (cached)"
     return
   fi
@@ -143,19 +143,27 @@ build_qt() {
     touch "$base_stamp"
   fi
 
-  if uses_charts && [[ ! -f $charts_stamp ]]; then
-    local charts charts_build=$cache_root/build-qtcharts
-    # Some mirrors lack this source; the program then builds without its plots (the section
-    # window keeps its tables), and says so below.
-    if ! charts=$(fetch_source qt6-charts); then
-      echo "warning: no source of qt6-charts $qt_version: Velmora for Windows without plots" >&2
-      return
-    fi
-    "$qt_prefix/bin/qt-cmake" -S "$charts" -B "$charts_build" -G Ninja \
+  if [[ ! -f $plot_stamp ]]; then
+    # QCustomPlot is one source file: compiled static against this Qt from Debian's source
+    # package, with a project of our own (the package's build is for the system's Qt).
+    local plot plot_build=$cache_root/build-qcustomplot
+    plot=$(fetch_source qcustomplot 2.)
+    mkdir -p "$plot_build"
+    cat >"$plot_build/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.16)
+project(qcustomplot CXX)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
+set(CMAKE_AUTOMOC ON)
+add_library(QCustomPlotQt6 STATIC "$plot/qcustomplot.cpp" "$plot/qcustomplot.h")
+target_link_libraries(QCustomPlotQt6 PUBLIC Qt6::Widgets Qt6::PrintSupport)
+install(TARGETS QCustomPlotQt6 ARCHIVE DESTINATION lib)
+install(FILES "$plot/qcustomplot.h" DESTINATION include)
+CMAKE
+    "$qt_prefix/bin/qt-cmake" -S "$plot_build" -B "$plot_build/out" -G Ninja \
       -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DCMAKE_BUILD_TYPE=Release "${launcher_args[@]}"
-    cmake --build "$charts_build" --parallel "$jobs"
-    cmake --install "$charts_build"
-    touch "$charts_stamp"
+    cmake --build "$plot_build/out" --parallel "$jobs"
+    cmake --install "$plot_build/out"
+    touch "$plot_stamp"
   fi
 }
 
