@@ -27,8 +27,11 @@ constexpr char kGbk[] =
 
 class FrequencyCliTest : public ::testing::Test {
  protected:
+  // Named after the test too: CTest runs the cases side by side, and two writing one file race.
   std::string Write(const char* name, const std::string& bytes) {
-    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) /
+        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" + name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path.string();
   }
