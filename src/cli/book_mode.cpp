@@ -3,6 +3,9 @@
 
 #ifdef VELMORA_BOOK_FIGURES
 #include <QApplication>
+#include <QFont>
+
+#include "figures/figure_text.h"
 #else
 #include <QGuiApplication>
 #endif
@@ -48,6 +51,11 @@ int WriteBookFile(const book::Document& document, const std::string& path, std::
     static char name[] = "velmora-calc";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<Application>(argc, argv);
+#ifdef VELMORA_BOOK_FIGURES
+    // The plots take the application's font: the window's, so the book's figures are the same
+    // from here as from the program.
+    QApplication::setFont(QFont(figures::InterfaceFamilies(), 9));
+#endif
   }
   if (const auto reason = render::WriteBook(document, path)) {
     err << "velmora-calc: " << path << ": " << *reason << '\n';

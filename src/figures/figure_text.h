@@ -4,12 +4,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 namespace velmora::figures {
 
 inline QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// The families the program's text and its plots are set in: the window's font, and so every plot
+/// drawn, on screen or for the book, whichever program draws it.
+inline QStringList InterfaceFamilies() {
+#ifdef _WIN32
+  // Windows' own Chinese face first; 宋体 is on every Chinese Windows, Noto where it was added.
+  return {Q("Microsoft YaHei"), Q("SimSun"), Q("Noto Sans CJK SC")};
+#else
+  return {Q("Noto Sans CJK SC"), Q("Microsoft YaHei"), Q("WenQuanYi Micro Hei"), Q("Sans Serif")};
+#endif
 }
 
 }  // namespace velmora::figures

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "figures/figure_text.h"
 #include "shell/text.h"
 
 namespace velmora {
@@ -16,13 +17,7 @@ void InstallFonts() {
       Q("宋体"), {Q("SimSun"), Q("NSimSun"), Q("AR PL UMing CN"), Q("Noto Serif CJK SC")});
   QFont::insertSubstitutions(Q("黑体"),
                              {Q("SimHei"), Q("Noto Sans CJK SC"), Q("WenQuanYi Zen Hei")});
-#ifdef _WIN32
-  // Windows' own Chinese face first; 宋体 is on every Chinese Windows, Noto where it was added.
-  const QStringList families{Q("Microsoft YaHei"), Q("SimSun"), Q("Noto Sans CJK SC")};
-#else
-  const QStringList families{Q("Noto Sans CJK SC"), Q("Microsoft YaHei"), Q("WenQuanYi Micro Hei"),
-                             Q("Sans Serif")};
-#endif
+  const QStringList families = figures::InterfaceFamilies();
   QFont font(families, 9);
   QApplication::setFont(font);
 }
