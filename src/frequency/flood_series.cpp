@@ -10,13 +10,6 @@
 namespace velmora {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  return s.substr(first, last - first + 1);
-}
-
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
@@ -33,7 +26,7 @@ std::optional<int> WholeYear(std::string_view cell) {
 }  // namespace
 
 std::optional<FloodKind> FloodKindOf(std::string_view cell) {
-  cell = Trim(cell);
+  cell = TrimCell(cell);
   if (cell.empty() || cell == "实测" || EqualsIgnoringCase(cell, "measured")) {
     return FloodKind::kMeasured;
   }
@@ -50,18 +43,18 @@ const char* FloodKindKey(FloodKind kind) {
 Flood ReadFloodRow(std::string_view year, std::string_view q, std::string_view kind) {
   const std::optional<int> y = WholeYear(year);
   if (!y) {
-    throw FrequencyError(FrequencyError::kNotANumber, "年份不是整数：" + LineEcho(Trim(year)));
+    throw FrequencyError(FrequencyError::kNotANumber, "年份不是整数：" + LineEcho(TrimCell(year)));
   }
   const std::optional<double> flow = CellNumber(q);
   if (!flow) {
     throw FrequencyError(FrequencyError::kNotANumber,
-                         std::to_string(*y) + "年的流量不是数：" + LineEcho(Trim(q)));
+                         std::to_string(*y) + "年的流量不是数：" + LineEcho(TrimCell(q)));
   }
   const std::optional<FloodKind> k = FloodKindOf(kind);
   if (!k) {
     throw FrequencyError(
         FrequencyError::kUnknownKind,
-        std::to_string(*y) + "年的类别应为“实测”或“历史”：" + LineEcho(Trim(kind)));
+        std::to_string(*y) + "年的类别应为“实测”或“历史”：" + LineEcho(TrimCell(kind)));
   }
   return {*y, *flow, *k};
 }

@@ -8,16 +8,13 @@
 #include "common/json_reader.h"
 
 namespace velmora {
-namespace {
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimCell(std::string_view s) {
   const auto first = s.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
   const auto last = s.find_last_not_of(" \t\r\n");
   return s.substr(first, last - first + 1);
 }
-
-}  // namespace
 
 std::optional<std::string> TableTextRefusal(std::string_view text) {
   if (text.size() > kMaxTableFileBytes) return TooLarge(text.size(), kMaxTableFileBytes);
@@ -31,7 +28,7 @@ void ForEachTableLine(std::string_view text,
   int number = 0;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t end = std::min(text.find('\n', pos), text.size());
-    const std::string_view trimmed = Trim(text.substr(pos, end - pos));
+    const std::string_view trimmed = TrimCell(text.substr(pos, end - pos));
     pos = end + 1;
     ++number;
     if (!trimmed.empty() && trimmed.front() != '#') line(number, trimmed);
@@ -57,7 +54,7 @@ std::vector<std::string> SplitCells(std::string_view line) {
   while (start <= text.size()) {
     std::size_t end = delimited ? text.find_first_of("\t,;", start) : text.find(' ', start);
     if (end == std::string::npos) end = text.size();
-    const std::string_view cell = Trim(std::string_view(text).substr(start, end - start));
+    const std::string_view cell = TrimCell(std::string_view(text).substr(start, end - start));
     if (delimited || !cell.empty()) cells.emplace_back(cell);
     start = end + 1;
   }
@@ -65,7 +62,7 @@ std::vector<std::string> SplitCells(std::string_view line) {
 }
 
 std::optional<double> CellNumber(std::string_view cell) {
-  cell = Trim(cell);
+  cell = TrimCell(cell);
   if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
   if (cell.empty()) return std::nullopt;
   double value = 0.0;

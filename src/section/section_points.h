@@ -31,6 +31,9 @@ void ForEachTableLine(std::string_view text,
 /// after it when cut: a line of a damaged file may be megabytes long.
 std::string LineEcho(std::string_view line);
 
+/// The text without the blanks (spaces, tabs, line ends) around it.
+std::string_view TrimCell(std::string_view s);
+
 /// The cells of one line, split at tabs, commas (full-width ones too), semicolons or, when none
 /// of those occurs, at runs of spaces; cells are trimmed.
 std::vector<std::string> SplitCells(std::string_view line);
