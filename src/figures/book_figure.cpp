@@ -12,13 +12,11 @@
 #include "figures/scour_summary_figure.h"
 #include "section/section_flow.h"
 #include "section/section_texts.h"
-#if VELMORA_HAS_PLOTS
 #include <qcustomplot.h>
 
 #include "figures/frequency_figure.h"
 #include "figures/section_figure.h"
 #include "frequency/frequency_analysis.h"
-#endif
 
 namespace velmora {
 namespace {
@@ -76,7 +74,6 @@ QPicture Recorded(QSize size, const Paint& paint) {
   return picture;
 }
 
-#if VELMORA_HAS_PLOTS
 // A plot drawn at `size` by `draw`, recorded as vectors.
 template <typename Draw>
 QPicture PlotPicture(QSize size, const Draw& draw) {
@@ -138,7 +135,6 @@ bool PaintPlot(const book::ProjectFigureSource& source, book::FigureKind kind, Q
          size);
   return true;
 }
-#endif
 
 }  // namespace
 
@@ -171,11 +167,7 @@ bool PaintBookFigure(const book::Figure& figure, QPainter& painter, const QRectF
     case book::FigureKind::kSection:
     case book::FigureKind::kRating:
     case book::FigureKind::kFrequency:
-#if VELMORA_HAS_PLOTS
       return PaintPlot(*source, figure.kind, painter, area);
-#else
-      return false;  // a build without the plots
-#endif
   }
   return false;
 }

@@ -24,11 +24,9 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#if VELMORA_HAS_PLOTS
 #include <qcustomplot.h>
 
 #include "figures/frequency_figure.h"
-#endif
 
 #include "common/format_pattern.h"
 #include "section/section_points.h"
@@ -193,19 +191,9 @@ QWidget* FrequencyWindow::BuildInputs() {
 
 QWidget* FrequencyWindow::BuildResults() {
   auto* splitter = new QSplitter(Qt::Vertical);
-#if VELMORA_HAS_PLOTS
   plot_ = Named(new QCustomPlot, "Figure");
   plot_->setMinimumHeight(320);
   splitter->addWidget(plot_);
-#else
-  // A build without QCustomPlot keeps the tables and the results; the plot's place says why.
-  auto* no_plot =
-      new QLabel(Q("此版本未包含绘图组件（QCustomPlot），不能绘图；表格和计算结果不受影响。"));
-  no_plot->setObjectName(QStringLiteral("Figure"));
-  no_plot->setAlignment(Qt::AlignCenter);
-  no_plot->setWordWrap(true);
-  splitter->addWidget(no_plot);
-#endif
   auto* below = new QWidget;
   auto* below_layout = new QVBoxLayout(below);
   below_layout->setContentsMargins(0, 0, 0, 0);
@@ -384,10 +372,8 @@ void FrequencyWindow::Show(const FrequencyResult& r) {
     }
     if (&row == chosen) design_->selectRow(i);
   }
-#if VELMORA_HAS_PLOTS
   DrawFrequencyFigure(*plot_, r);
   plot_->replot();
-#endif
   filling_ = false;
 }
 

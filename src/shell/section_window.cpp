@@ -19,9 +19,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#if VELMORA_HAS_PLOTS
 #include <qcustomplot.h>
-#endif
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -68,25 +66,12 @@ QPushButton* PushButton(const char* control, const char* caption) {
   return button;
 }
 
-#if VELMORA_HAS_PLOTS
 QCustomPlot* Plot(const char* name) {
   auto* plot = new QCustomPlot;
   plot->setObjectName(Q(name));
   plot->setAntialiasedElements(QCP::aePlottables);
   return plot;
 }
-#else
-// A build without QCustomPlot keeps the tables and the results; the plot's place says why it is
-// empty.
-QWidget* Plot(const char* name) {
-  auto* label =
-      new QLabel(Q("此版本未包含绘图组件（QCustomPlot），不能绘图；表格和计算结果不受影响。"));
-  label->setObjectName(Q(name));
-  label->setAlignment(Qt::AlignCenter);
-  label->setWordWrap(true);
-  return label;
-}
-#endif
 
 }  // namespace
 
@@ -135,9 +120,7 @@ SectionWindow::SectionWindow(WindowManager& manager) : manager_(manager) {
 SectionWindow::~SectionWindow() {
   // A cell still open for editing is written back as the widgets go; nothing here may hear it.
   model_->disconnect(this);
-#if VELMORA_HAS_PLOTS
   section_plot_->disconnect(this);
-#endif
 }
 
 QWidget* SectionWindow::BuildInputs() {
@@ -218,16 +201,12 @@ QWidget* SectionWindow::BuildInputs() {
 }
 
 QWidget* SectionWindow::BuildSectionChart() {
-#if !VELMORA_HAS_PLOTS
-  return Plot("SectionChart");
-#else
   section_plot_ = Plot("SectionChart");
   // The ground is drawn to the plot's width in pixels: a new width draws it again.
   connect(section_plot_, &QCustomPlot::afterLayout, this, [this] {
     if (PlotColumns() != drawn_columns_) ScheduleRedraw();
   });
   return section_plot_;
-#endif
 }
 
 QWidget* SectionWindow::BuildRating() {
@@ -242,12 +221,8 @@ QWidget* SectionWindow::BuildRating() {
   rating_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   splitter->addWidget(rating_table_);
 
-#if VELMORA_HAS_PLOTS
   rating_plot_ = Plot("RatingChart");
   splitter->addWidget(rating_plot_);
-#else
-  splitter->addWidget(Plot("RatingChart"));
-#endif
   splitter->setSizes({260, 400});
   return splitter;
 }
@@ -414,14 +389,10 @@ std::optional<SectionFlowAt> SectionWindow::Solved(const SectionFlow& flow, bool
 }
 
 int SectionWindow::PlotColumns() const {
-#if VELMORA_HAS_PLOTS
   const double width = section_plot_->axisRect()->width();
   // Before its first layout the plot has no width yet: a wide screen's, until it has one.
   if (width < 16) return 4096;
   return static_cast<int>(std::ceil(width * section_plot_->devicePixelRatioF()));
-#else
-  return 0;
-#endif
 }
 
 void SectionWindow::Redraw() {
@@ -462,12 +433,10 @@ void SectionWindow::Redraw() {
   }
   if (!unsolved.isEmpty()) status_->setText(unsolved);
   if (at) ShowResult(*at);
-#if VELMORA_HAS_PLOTS
   drawn_columns_ = PlotColumns();
   DrawSectionFigure(*section_plot_, input, at ? std::optional(at->level) : std::nullopt,
                     drawn_columns_);
   section_plot_->replot(QCustomPlot::rpQueuedReplot);
-#endif
 }
 
 void SectionWindow::ShowResult(const SectionFlowAt& at) {
@@ -527,10 +496,8 @@ void SectionWindow::FillRating(const SectionFlow& flow,
       item->setText(cells[c]);
     }
   }
-#if VELMORA_HAS_PLOTS
   DrawRatingFigure(*rating_plot_, rows, design);
   rating_plot_->replot(QCustomPlot::rpQueuedReplot);
-#endif
 }
 
 void SectionWindow::HandOver() {
