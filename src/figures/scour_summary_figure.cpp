@@ -51,6 +51,29 @@ Placing PlacingOf(std::string_view key) {
   return placing;
 }
 
+// "▽ H" above the water line, in the rightmost stretch between the piers that holds it, so that
+// no pier runs through it; over the piers' tops at the water's right edge when none does.
+void PaintWaterLabel(QPainter& p, double h, double at_y, double left_x, double right_x,
+                     std::vector<std::pair<double, double>> piers) {
+  const QString text = QStringLiteral("▽ ") + Metres(h);
+  const double needed = p.fontMetrics().horizontalAdvance(text) + 8;
+  std::sort(piers.begin(), piers.end());
+  double right = right_x;
+  for (auto pier = piers.rbegin(); pier != piers.rend(); ++pier) {
+    if (right - pier->second >= needed) break;
+    right = std::min(right, pier->first);
+  }
+  double top = at_y - 20;
+  if (right - left_x < needed) {
+    // Piers too close for it: over their tops.
+    right = right_x;
+    top -= piers.empty() ? 0 : 14;
+  }
+  p.setPen(QColor(30, 90, 200));
+  p.drawText(QRectF(right - needed - 120, top, needed + 116, 18),
+             Qt::AlignRight | Qt::AlignBottom, text);
+}
+
 void PaintLegend(QPainter& p, double width) {
   p.setPen(Qt::darkGray);
   p.drawText(QRectF(70, 4, width - 86, 18), Qt::AlignRight | Qt::AlignVCenter,
@@ -129,8 +152,6 @@ void PaintOverSection(QPainter& p, const QRectF& bounds, const ScourSummaryFigur
   }
   p.setPen(QPen(QColor(30, 90, 200), 2));
   p.drawLine(QPointF(x(left_edge), y(h)), QPointF(x(right_edge), y(h)));
-  p.drawText(QRectF(x(right_edge) - 124, y(h) - 20, 120, 18), Qt::AlignRight | Qt::AlignBottom,
-             QStringLiteral("▽ ") + Metres(h));
 
   // The bridge's other answer: the lowest deck elevation over the water.
   if (summary.deck) {
@@ -147,6 +168,7 @@ void PaintOverSection(QPainter& p, const QRectF& bounds, const ScourSummaryFigur
   const double channel_right = section.splits ? section.splits->right : right_edge;
   const std::optional<BridgeSites>& bridge = summary.bridge;
   double bar = area.width() / 12.0;
+  std::vector<std::pair<double, double>> pier_edges;
   if (bridge) {
     std::vector<double> sites = bridge->piers;
     sites.push_back(bridge->xl);
@@ -158,6 +180,9 @@ void PaintOverSection(QPainter& p, const QRectF& bounds, const ScourSummaryFigur
     bar = std::max(bar, 8.0);
     // The piers themselves, from above the water to the ground.
     const double pier = std::max(bridge->pier_width * area.width() / width, 2.0);
+    for (const double station : bridge->piers) {
+      pier_edges.emplace_back(x(station) - pier / 2, x(station) + pier / 2);
+    }
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(QColor(205, 205, 205));
     for (const double station : bridge->piers) {
@@ -166,6 +191,7 @@ void PaintOverSection(QPainter& p, const QRectF& bounds, const ScourSummaryFigur
     }
     p.setBrush(Qt::NoBrush);
   }
+  PaintWaterLabel(p, h, y(h), x(left_edge), x(right_edge), pier_edges);
   std::map<int, int> taken;
   int drawn = 0;
   // Under a layout: the captions, placed once every value beside a line is drawn.
@@ -210,10 +236,12 @@ void PaintOverSection(QPainter& p, const QRectF& bounds, const ScourSummaryFigur
     }
     const double mid = x(stations.front()) + beside;
     p.setPen(QColor(200, 30, 30));
-    // The value beside the line, on the side away from the piers next to it.
+    // The value beside the outermost line, on the side away from the others and the piers.
     const bool leftward = e.abutment && !placing.right_bank;
-    const QRectF value = leftward ? QRectF(mid - bar / 2 - 84, y(*e.scour_line) - 9, 80, 18)
-                                  : QRectF(mid + bar / 2 + 4, y(*e.scour_line) - 9, 80, 18);
+    const auto [westmost, eastmost] = std::minmax_element(stations.begin(), stations.end());
+    const QRectF value =
+        leftward ? QRectF(x(*westmost) + beside - bar / 2 - 84, y(*e.scour_line) - 9, 80, 18)
+                 : QRectF(x(*eastmost) + beside + bar / 2 + 4, y(*e.scour_line) - 9, 80, 18);
     p.drawText(value, (leftward ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                Metres(e.scour_line));
     taken_text.push_back(value);
