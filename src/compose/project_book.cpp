@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
+#include <sstream>
 #include <variant>
 
 #include "chain/adopt_step.h"
@@ -252,12 +254,30 @@ std::optional<book::Document> OverviewChapter(const Project& project) {
   std::vector<book::Block>& blocks = chapter.blocks;
   blocks.push_back(book::Heading{1, chapter.title});
   book::Table items{.header = {Plain("项目"), Plain("内容")}, .widths = {1.5, 5}};
+  std::string_view notes_caption;
   for (const ProjectInfoItem& item : ProjectInfoItems()) {
     const std::string& value = project.info.*item.member;
+    // The notes may run to pages, more than a table's row can hold on one: they follow the
+    // table as paragraphs, which run on from page to page.
+    if (item.member == &ProjectInfo::notes) {
+      notes_caption = item.caption;
+      continue;
+    }
     if (!value.empty()) items.rows.push_back({Plain(std::string(item.caption)), Plain(value)});
   }
-  if (items.rows.empty()) return std::nullopt;
-  blocks.push_back(std::move(items));
+  std::vector<book::Block> notes;
+  std::istringstream lines(project.info.notes);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) notes.emplace_back(book::Paragraph{Plain(std::move(line))});
+  }
+  if (items.rows.empty() && notes.empty()) return std::nullopt;
+  if (!items.rows.empty()) blocks.push_back(std::move(items));
+  if (!notes.empty()) {
+    blocks.push_back(book::Heading{2, std::string(notes_caption)});
+    blocks.insert(blocks.end(), std::make_move_iterator(notes.begin()),
+                  std::make_move_iterator(notes.end()));
+  }
   // What the book ends with, in one place for the reader who wants only the answers.
   std::vector<std::pair<std::string, std::string>> answers;
   if (const auto trial = project.windows.find("Form2");

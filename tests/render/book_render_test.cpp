@@ -453,6 +453,25 @@ TEST_F(BookFileTest, ProjectBookHasItsCoverChaptersInOrderAndOneSignatureBlock) 
   EXPECT_NE(PageText(pdf, PageCount(pdf)).find("王五"), std::string::npos);
 }
 
+// Notes of many pages are printed whole, each line a paragraph, none cut at a page's foot.
+TEST_F(BookFileTest, LongProjectNotesRunOverPagesWhole) {
+  Project project;
+  project.info.bridge = "清水河大桥";
+  for (int i = 1; i <= 60; ++i) {
+    project.info.notes += "第" + std::to_string(i) + "段：桥位于河道弯曲段下游，左岸为阶地。" +
+                          std::string(i % 2 ? "河床为砂卵石，" : "") + "段末" +
+                          std::to_string(i) + "。\r\n";
+  }
+  const fs::path pdf = Path("备注.pdf");
+  ASSERT_EQ(WriteBook(book::AssembleProjectBook({}, {*book::OverviewChapter(project)}), pdf),
+            std::nullopt);
+  ASSERT_GE(PageCount(pdf), 4);
+  const std::string all = testing::PdfText(pdf);
+  for (const char* line : {"段末1。", "段末30。", "段末60。"}) {
+    EXPECT_NE(all.find(line), std::string::npos) << line;
+  }
+}
+
 // The pier's chapter carries the chain's doubt about its grain size; the summary closes the book
 // with the scour line and the embedment verdict the summary computed.
 TEST_F(BookFileTest, ProjectBookNotesTheChainsFlagsAndClosesWithTheScourSummary) {
