@@ -47,7 +47,7 @@ install_packages() {
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64 binutils-mingw-w64-x86-64
     dpkg-dev cmake ninja-build perl python3 ccache
     qt6-base-dev qt6-base-dev-tools libboost-dev nlohmann-json3-dev libsimdjson-dev
-    wine wine64 nsis zip xvfb xauth xdotool x11-utils imagemagick librsvg2-bin
+    wine wine64 nsis zip unzip xvfb xauth xdotool x11-utils imagemagick librsvg2-bin poppler-utils
     fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming googletest
   )
   local missing=()
@@ -332,6 +332,59 @@ screenshots() {
   echo "screenshots: $shots/windows-main.png $shots/windows-form3.png"
 }
 
+# The surveyed section under Wine, solved and its rating shown: both plots drawn by the static
+# QCustomPlot. The section file is named from the repository, as Wine's working folder.
+section_window() {
+  local shots=$repo/docs/screenshots section
+  section="FormSection:@data/sections/example_river.csv:SplitLeft=182:SplitRight=330:NChannel=0.03"
+  section+=":SlopeChannel=0.6:NFloodplain=0.05:SlopeFloodplain=0.6:Qp=1733"
+  rm -f "$test_dir"/FormSection_*.png
+  (cd "$repo" && wine "$build_dir/tools/velmora-screenshots.exe" "$(winepath -w "$test_dir")" \
+    "$section:Solve>FormSection_Solve" "FormSection:Rating>FormSection_Rating") >/dev/null 2>&1
+  [[ -s $test_dir/FormSection_Solve.png && -s $test_dir/FormSection_Rating.png ]] || return 1
+  cp "$test_dir/FormSection_Solve.png" "$shots/windows-section.png"
+  cp "$test_dir/FormSection_Rating.png" "$shots/windows-section-rating.png"
+  echo "screenshots: $shots/windows-section.png $shots/windows-section-rating.png"
+}
+
+# The example bridge's book from velmora-calc.exe: the Linux build's pages and figure captions, a
+# picture for each figure in the Word file, and the pages with the section and the layout as PNG.
+book_figures() {
+  local project=data/projects/example_bridge.velmora shots=$repo/docs/screenshots
+  local linux=$test_dir/book-linux.pdf windows=$test_dir/book-windows.pdf
+  rm -f "$linux" "$windows" "$test_dir/book-windows.docx" "$test_dir"/book-page-*.png
+  (cd "$repo" && "$host_dir/src/cli/velmora-calc" --project "$project" --book "$linux") \
+    >/dev/null || return 1
+  (cd "$repo" && wine "$build_dir/src/cli/velmora-calc.exe" --project "$project" \
+    --book "$(winepath -w "$windows")" &&
+    wine "$build_dir/src/cli/velmora-calc.exe" --project "$project" \
+      --book "$(winepath -w "$test_dir/book-windows.docx")") >/dev/null 2>&1 || return 1
+  local captions
+  captions=$(pdftotext "$linux" - | grep '^图 [0-9]') || return 1
+  [[ $(wc -l <<<"$captions") -ge 2 ]] || return 1
+  [[ $(pdftotext "$windows" - | grep '^图 [0-9]') == "$captions" ]] || return 1
+  [[ $(pdfinfo "$windows" | grep '^Pages:') == $(pdfinfo "$linux" | grep '^Pages:') ]] || return 1
+  local figures
+  figures=$(sort -u <<<"$captions" | wc -l)
+  [[ $(unzip -Z1 "$test_dir/book-windows.docx" | grep -c '^word/media/.*\.png$') -eq $figures ]] ||
+    return 1
+  local pages page name
+  pages=$(pdfinfo "$windows" | sed -n 's/^Pages: *//p')
+  for page in $(seq "$pages"); do
+    name=""
+    case $(pdftotext -f "$page" -l "$page" "$windows" - | grep -o '^图 [0-9]* [^ ]*' | head -n1) in
+      *实测断面*) name=section ;;
+      *桥孔布置*) name=layout ;;
+      *频率曲线*) name=frequency ;;
+    esac
+    [[ -n $name ]] || continue
+    pdftoppm -r 80 -f "$page" -l "$page" -png "$windows" "$test_dir/book-page-$name"
+    mv "$test_dir/book-page-$name"-*.png "$shots/windows-book-$name.png"
+  done
+  [[ -s $shots/windows-book-section.png && -s $shots/windows-book-layout.png ]] || return 1
+  echo "book pages: $shots/windows-book-{frequency,section,layout}.png"
+}
+
 # --- 6. Installer and portable zip ---------------------------------------------------------------
 package() {
   step "Installer and portable zip in $out_dir"
@@ -390,6 +443,8 @@ if [[ $run_tests -eq 1 ]]; then
   check "velmora-calc.exe: the same JSON as the Linux build" runner_json
   check "report under Wine: GBK, CR LF, the Linux build's bytes" report_bytes
   check "velmora.exe starts; screenshots" screenshots
+  check "the section window draws its plots" section_window
+  check "the book's figures, as the Linux build's" book_figures
 fi
 package
 if [[ $run_tests -eq 1 ]]; then
