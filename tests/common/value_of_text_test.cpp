@@ -114,7 +114,9 @@ TEST_P(IsPlainNumberTest, TellsWhetherAllOfTheTextIsRead) {
   EXPECT_EQ(IsPlainNumber(c.text), c.plain);
   const bool blank = std::string_view(c.text).find_first_not_of(' ') == std::string_view::npos;
   EXPECT_EQ(WholeNumber(c.text).has_value(), c.plain && !blank);
-  if (c.plain && !blank) EXPECT_EQ(*WholeNumber(c.text), ValueOfText(c.text));
+  if (c.plain && !blank) {
+    EXPECT_EQ(*WholeNumber(c.text), ValueOfText(c.text));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
