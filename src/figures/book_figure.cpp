@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figures/book_figure.h"
 
+#include <qcustomplot.h>
 #include <QPainter>
 #include <QPicture>
 #include <optional>
@@ -8,15 +9,13 @@
 #include "chain/scour_summary.h"
 #include "chain/section_step.h"
 #include "compose/book_figures.h"
+#include "figures/frequency_figure.h"
 #include "figures/layout_figure.h"
 #include "figures/scour_summary_figure.h"
-#include "section/section_flow.h"
-#include "section/section_texts.h"
-#include <qcustomplot.h>
-
-#include "figures/frequency_figure.h"
 #include "figures/section_figure.h"
 #include "frequency/frequency_analysis.h"
+#include "section/section_flow.h"
+#include "section/section_texts.h"
 
 namespace velmora {
 namespace {

@@ -70,8 +70,8 @@ void PaintWaterLabel(QPainter& p, double h, double at_y, double left_x, double r
     top -= piers.empty() ? 0 : 14;
   }
   p.setPen(QColor(30, 90, 200));
-  p.drawText(QRectF(right - needed - 120, top, needed + 116, 18),
-             Qt::AlignRight | Qt::AlignBottom, text);
+  p.drawText(QRectF(right - needed - 120, top, needed + 116, 18), Qt::AlignRight | Qt::AlignBottom,
+             text);
 }
 
 void PaintLegend(QPainter& p, double width) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frequency_window.h"
 
+#include <qcustomplot.h>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -24,7 +25,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <qcustomplot.h>
 
 #include "figures/frequency_figure.h"
 

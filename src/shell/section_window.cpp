@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/section_window.h"
 
+#include <qcustomplot.h>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -19,7 +20,6 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <qcustomplot.h>
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -459,8 +459,8 @@ TEST_F(BookFileTest, LongProjectNotesRunOverPagesWhole) {
   project.info.bridge = "清水河大桥";
   for (int i = 1; i <= 60; ++i) {
     project.info.notes += "第" + std::to_string(i) + "段：桥位于河道弯曲段下游，左岸为阶地。" +
-                          std::string(i % 2 ? "河床为砂卵石，" : "") + "段末" +
-                          std::to_string(i) + "。\r\n";
+                          std::string(i % 2 ? "河床为砂卵石，" : "") + "段末" + std::to_string(i) +
+                          "。\r\n";
   }
   const fs::path pdf = Path("备注.pdf");
   ASSERT_EQ(WriteBook(book::AssembleProjectBook({}, {*book::OverviewChapter(project)}), pdf),
