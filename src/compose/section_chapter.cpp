@@ -98,7 +98,7 @@ book::Document SectionChapter(const Project& project,
     const chain::SectionPress press = chain::PressSectionHandOver(project.section, in.qp);
     const std::optional<SectionFlowAt>& at = press.at;
     if (!at && !press.error.empty()) notes.push_back(press.error);
-    blocks.push_back(ProjectFigure(FigureKind::kSection, "桥位实测断面及设计水位", 0.45, figures));
+    blocks.push_back(ProjectFigure(FigureKind::kSection, "桥位实测断面及设计水位", 0.6, figures));
     if (at) Level(*at, blocks);
     Rating(flow, blocks);
     blocks.push_back(ProjectFigure(FigureKind::kRating, "水位–流量关系曲线", 0.6, figures));
