@@ -7,10 +7,19 @@
 #include <QStringList>
 #include <string_view>
 
+#include "book/chapter.h"
+#include "common/format_pattern.h"
+
 namespace velmora::figures {
 
 inline QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// A number on a drawing as the book writes it: the pattern's digits, with a leading zero and no
+/// bare point ("0.5", "80"; the pattern alone gives ".5", "80.").
+inline QString Number(double value, const char* pattern) {
+  return Q(book::EngineerText(FormatPattern(Real(value), pattern)));
 }
 
 /// The families the program's text and its plots are set in: the window's font, and so every plot

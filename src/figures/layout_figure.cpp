@@ -61,18 +61,7 @@ std::optional<LayoutFigure> LayoutFigureOf(const Project& project) {
   return figure;
 }
 
-namespace {
-
-using figures::Q;
-
-// Without the pattern's bare point after a whole number ("176." is 176).
-QString Number(double value, const char* pattern) {
-  std::string text = FormatPattern(Real(value), pattern);
-  if (text.ends_with('.')) text.pop_back();
-  return Q(text);
-}
-
-}  // namespace
+using figures::Number;
 
 void PaintLayoutFigure(QPainter& p, const QRectF& area, const LayoutFigure& figure) {
   const BridgeSites& s = figure.sites;

@@ -30,7 +30,7 @@ namespace {
 using figures::Q;
 
 QString Metres(const std::optional<double>& value) {
-  return value ? Q(FormatPattern(Real(*value), "#####.###")) : QStringLiteral("—");
+  return value ? figures::Number(*value, "#####.###") : QStringLiteral("—");
 }
 
 // Where an element stands across the section: its site as the scour windows describe it, and
@@ -89,7 +89,7 @@ void PaintElevationScale(QPainter& p, const QRectF& area, double bottom, double 
     const double z = bottom + (top - bottom) * i / 4.0;
     p.drawLine(QPointF(area.left() - 4, y(z)), QPointF(area.right(), y(z)));
     p.drawText(QRectF(0, y(z) - 9, 62, 18), Qt::AlignRight | Qt::AlignVCenter,
-               Q(FormatPattern(Real(z), "####.##")));
+               figures::Number(z, "####.##"));
   }
 }
 

@@ -518,6 +518,13 @@ TEST_F(BookFileTest, ProjectBookNotesTheChainsFlagsAndClosesWithTheScourSummary)
         e.formulas[e.governing].name + "（控制）"}) {
     EXPECT_NE(last.find(expected), std::string::npos) << expected;
   }
+  // Its figure writes numbers as the tables do: "80", never "80." or ".5".
+  const std::regex bare(R"([0-9]\.([^0-9]|$)|(^|[^0-9])\.[0-9])");
+  const std::vector<int> figure_pages = LayOut(*book, kPdfDpi).figure_pages;
+  ASSERT_FALSE(figure_pages.empty());
+  for (const int page : figure_pages) {
+    EXPECT_FALSE(std::regex_search(PageText(pdf, page), bare)) << PageText(pdf, page);
+  }
 }
 
 TEST_F(BookFileTest, AFailedWriteLeavesNoFileAndSaysWhy) {
