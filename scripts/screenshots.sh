@@ -12,7 +12,9 @@ trap 'rm -rf "$screen" "$runtime"' EXIT
 # A large virtual screen, so that every table opens at its full size.
 echo '{"screens":[{"name":"S","x":0,"y":0,"width":1920,"height":1600,"logicalDpi":96,"dpr":1}]}' >"$screen"
 rm -rf "$out"
-export QT_QPA_PLATFORM="offscreen:configfile=$screen" XDG_RUNTIME_DIR=$runtime
+# Settings of their own: what the user's recent projects and folders are never shows.
+export QT_QPA_PLATFORM="offscreen:configfile=$screen" XDG_RUNTIME_DIR=$runtime \
+  XDG_CONFIG_HOME=$runtime/config
 "$tool" "$out" >/dev/null 2>&1
 # The calculators as an engineer leaves them: results computed.
 "$tool" "$out" Form2:Option1:Command1 form3:Command1 Form5:Command1 Form19:Command2 \
