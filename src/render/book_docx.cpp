@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <variant>
 
@@ -231,18 +232,15 @@ std::string Be32(std::uint32_t n) {
 // white, which that packs nearly as small as the best, at a fraction of the time Qt's writer
 // takes choosing a filter for every row.
 std::string EncodePng(const QImage& image, int dots_per_metre) {
-  const auto width = static_cast<std::size_t>(image.width());
-  const auto height = static_cast<std::size_t>(image.height());
-  std::string raw(height * (1 + 3 * width), '\0');
-  char* out = raw.data();
-  for (std::size_t y = 0; y < height; ++y) {
-    *out++ = 0;  // no filter
-    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(static_cast<int>(y)));
-    for (std::size_t x = 0; x < width; ++x) {
-      *out++ = static_cast<char>(qRed(line[x]));
-      *out++ = static_cast<char>(qGreen(line[x]));
-      *out++ = static_cast<char>(qBlue(line[x]));
-    }
+  const auto width = static_cast<std::uint32_t>(image.width());
+  const auto height = static_cast<std::uint32_t>(image.height());
+  // Qt's own conversion to packed RGB (a third of the time of a loop over the pixels), then each
+  // row behind its filter byte (0: none).
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  const std::size_t row = 3 * std::size_t{width};
+  std::string raw(height * (1 + row), '\0');
+  for (std::uint32_t y = 0; y < height; ++y) {
+    std::memcpy(raw.data() + y * (1 + row) + 1, rgb.constScanLine(static_cast<int>(y)), row);
   }
   uLongf packed_size = compressBound(static_cast<uLong>(raw.size()));
   std::string packed(packed_size, '\0');
@@ -254,9 +252,7 @@ std::string EncodePng(const QImage& image, int dots_per_metre) {
   packed.resize(packed_size);
   std::string png = "\x89PNG\r\n\x1a\n";
   // Width, height, 8 bits, truecolour, deflate, no filter method, no interlace.
-  PngChunk(png, "IHDR",
-           Be32(static_cast<std::uint32_t>(width)) + Be32(static_cast<std::uint32_t>(height)) +
-               std::string("\x08\x02\x00\x00\x00", 5));
+  PngChunk(png, "IHDR", Be32(width) + Be32(height) + std::string("\x08\x02\x00\x00\x00", 5));
   const std::string metre = Be32(static_cast<std::uint32_t>(dots_per_metre));
   PngChunk(png, "pHYs", metre + metre + std::string(1, '\x01'));  // per metre
   PngChunk(png, "IDAT", packed);
